@@ -1,0 +1,134 @@
+#include "forms/app.h"
+
+#include "forms/controls.h"
+#include "forms/twips.h"
+#include "platform/help.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace forms {
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+AppInfo& App()
+{
+    static AppInfo info;
+    return info;
+}
+
+namespace Screen {
+
+float Width()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<float>(to_twips(s->geometry().width())) : 0.0f;
+}
+
+float Height()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<float>(to_twips(s->geometry().height())) : 0.0f;
+}
+
+namespace {
+int pointer = vbDefault;
+}
+
+int MousePointer() { return pointer; }
+
+void setMousePointer(int p)
+{
+    if (p == pointer) return;
+    if (pointer == vbHourglass) QApplication::restoreOverrideCursor();
+    pointer = p;
+    if (p == vbHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+}  // namespace Screen
+
+double Val(const QString& text)
+{
+    const QString s = text;
+    int i = 0;
+    const int n = static_cast<int>(s.size());
+    while (i < n && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t'))) ++i;
+    QString num;
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) num += s[i++];
+    bool digits = false;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        num += s[i++];
+        digits = true;
+    }
+    if (i < n && s[i] == QLatin1Char('.')) {
+        num += s[i++];
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            num += s[i++];
+            digits = true;
+        }
+    }
+    if (!digits) return 0.0;
+    // An exponent belongs to the number only when digits follow it.
+    if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E') || s[i] == QLatin1Char('d') ||
+                  s[i] == QLatin1Char('D'))) {
+        int j = i + 1;
+        QString exp = QStringLiteral("e");
+        if (j < n && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'))) exp += s[j++];
+        bool exp_digits = false;
+        while (j < n && s[j].isDigit() && s[j].unicode() < 128) {
+            exp += s[j++];
+            exp_digits = true;
+        }
+        if (exp_digits) num += exp;
+    }
+    return num.toDouble();
+}
+
+namespace {
+
+int help_topic_of(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        const int id = w->property(help_context_property).toInt();
+        if (id != 0) return id;
+    }
+    return 0;
+}
+
+class HelpKeyFilter final : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
+            return QObject::eventFilter(o, e);
+        // Each key press reaches the filter once per receiver up the chain;
+        // act only for the widget it was sent to.
+        const QWidget* focus = QApplication::focusWidget();
+        if (o != focus && !(focus == nullptr && o->isWidgetType())) return QObject::eventFilter(o, e);
+        const QWidget* from = focus ? focus : qobject_cast<const QWidget*>(o);
+        platform::show_help(App().HelpFile, help_topic_of(from));
+        return true;
+    }
+};
+
+}  // namespace
+
+void install_help_key()
+{
+    static HelpKeyFilter* filter = nullptr;
+    if (filter) return;
+    filter = new HelpKeyFilter;
+    qApp->installEventFilter(filter);
+}
+
+void send_help_key()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (!target) return;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier));
+}
+
+}  // namespace forms

@@ -1,0 +1,45 @@
+#pragma once
+// Program-wide services of the kit: pending-event runs, the pointer, the
+// screen, the application's title and help file, and the number of a text.
+
+#include <QString>
+
+namespace forms {
+
+// Lets pending window events run; nests inside handlers as the loops need.
+void DoEvents();
+
+struct AppInfo {
+    QString Title = QStringLiteral("Orvantis");
+    QString HelpFile;
+    // The program's folder, without a trailing separator.
+    QString Path;
+};
+AppInfo& App();
+
+namespace Screen {
+// Screen size in twips.
+float Width();
+float Height();
+inline constexpr int TwipsPerPixelX = 15;
+inline constexpr int TwipsPerPixelY = 15;
+// 0 default pointer, 11 hourglass.
+int MousePointer();
+void setMousePointer(int pointer);
+}  // namespace Screen
+
+inline constexpr int vbDefault = 0;
+inline constexpr int vbHourglass = 11;
+
+// The number at the start of a text: leading spaces skipped, a point as the
+// decimal separator, reading stops at the first character that cannot
+// belong to the number; 0 when there is none.
+double Val(const QString& text);
+
+// F1 opens the help file at the topic of the focused control, else of its
+// window. Installed once on the application.
+void install_help_key();
+// Sends F1 to the program without waiting, as a Help button does.
+void send_help_key();
+
+}  // namespace forms

@@ -1,0 +1,197 @@
+#include "forms/container.h"
+
+#include "forms/items.h"
+#include "forms/twips.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace forms {
+
+Container::Container(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Container::~Container() = default;
+
+void Container::setBackColor(Color c)
+{
+    if (c == back_color_) return;
+    back_color_ = c;
+    update();
+}
+
+float Container::ScaleWidth() const { return static_cast<float>(to_twips(width() - 2 * inset_)); }
+float Container::ScaleHeight() const { return static_cast<float>(to_twips(height() - 2 * inset_)); }
+
+void Container::ensure_size(QImage& img)
+{
+    const QSize need(std::max(1, width()), std::max(1, height()));
+    if (!img.isNull() && img.width() >= need.width() && img.height() >= need.height()) return;
+    QImage grown(need.expandedTo(img.size()), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    if (!img.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, img);
+    }
+    img = std::move(grown);
+}
+
+QImage& Container::layer(bool persistent)
+{
+    QImage& img = persistent ? persistent_ : transient_;
+    ensure_size(img);
+    return img;
+}
+
+void Container::setAutoRedraw(bool on) { auto_redraw_ = on; }
+
+void Container::Cls()
+{
+    if (!persistent_.isNull()) persistent_.fill(Qt::transparent);
+    if (!transient_.isNull()) transient_.fill(Qt::transparent);
+    drawn_ = transient_drawn_ = false;
+    update();
+}
+
+void Container::PSet(float x, float y, Color c)
+{
+    QImage& img = layer(auto_redraw_);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(inset_, inset_);
+    const QPointF at(to_px(x), to_px(y));
+    const double w = draw_width_;
+    QRectF dot;
+    if (draw_width_ <= 1) {
+        p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), to_qcolor(c));
+        dot = QRectF(at.x() - 1, at.y() - 1, 3, 3);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(to_qcolor(c));
+        p.drawEllipse(at, w / 2, w / 2);
+        dot = QRectF(at.x() - w, at.y() - w, 2 * w, 2 * w);
+    }
+    drawn_ = true;
+    transient_drawn_ = transient_drawn_ || !auto_redraw_;
+    update(dot.translated(inset_, inset_).toAlignedRect());
+}
+
+void Container::Line(float x1, float y1, float x2, float y2, Color c)
+{
+    QImage& img = layer(auto_redraw_);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(inset_, inset_);
+    p.setPen(QPen(to_qcolor(c), draw_width_, Qt::SolidLine, Qt::RoundCap));
+    const QPointF a(to_px(x1), to_px(y1)), b(to_px(x2), to_px(y2));
+    p.drawLine(a, b);
+    drawn_ = true;
+    transient_drawn_ = transient_drawn_ || !auto_redraw_;
+    const double m = draw_width_ + 1;
+    update(QRectF(a, b).normalized().adjusted(-m, -m, m, m).translated(inset_, inset_).toAlignedRect());
+}
+
+void Container::PaintPicture(const QImage& picture, float x, float y, float width, float height)
+{
+    QImage& img = layer(auto_redraw_);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(inset_, inset_);
+    p.drawImage(to_px_rect(x, y, width, height), picture);
+    drawn_ = true;
+    transient_drawn_ = transient_drawn_ || !auto_redraw_;
+    update();
+}
+
+void Container::add_item(Item* item) { items_.push_back(item); }
+
+void Container::remove_item(Item* item) { std::erase(items_, item); }
+
+void Container::raise_item(Item* item, bool to_top)
+{
+    std::erase(items_, item);
+    if (to_top)
+        items_.push_back(item);
+    else
+        items_.insert(items_.begin(), item);
+}
+
+void Container::item_changed(const QRectF& before_px, const QRectF& after_px)
+{
+    QRect dirty = before_px.united(after_px).translated(inset_, inset_).toAlignedRect();
+    if (dirty.isEmpty()) return;
+    // Non-persistent drawing under a moved item is lost, as on a screen.
+    if (transient_drawn_ && !transient_.isNull()) {
+        QPainter p(&transient_);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(before_px.translated(inset_, inset_), Qt::transparent);
+        p.fillRect(after_px.translated(inset_, inset_), Qt::transparent);
+    }
+    update(dirty);
+}
+
+Item* Container::item_at(const QPointF& px) const
+{
+    const QPointF inner = px - QPointF(inset_, inset_);
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if ((*it)->Visible() && (*it)->hit(inner)) return *it;
+    return nullptr;
+}
+
+void Container::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.fillRect(e->rect(), to_qcolor(back_color_));
+    paint_decoration(p);
+    if (!persistent_.isNull()) p.drawImage(e->rect(), persistent_, e->rect());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(inset_, inset_);
+    const QRectF area = QRectF(e->rect()).translated(-inset_, -inset_);
+    for (const Item* item : items_) {
+        if (!item->Visible() || !item->paint_bounds().intersects(area)) continue;
+        p.save();
+        item->paint(p);
+        p.restore();
+    }
+    p.resetTransform();
+    if (transient_drawn_ && !transient_.isNull()) p.drawImage(e->rect(), transient_, e->rect());
+}
+
+void Container::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A repaint of the whole area loses what was drawn without persistence.
+    if (transient_drawn_ && !transient_.isNull()) {
+        transient_.fill(Qt::transparent);
+        transient_drawn_ = false;
+    }
+}
+
+void Container::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (Item* item = item_at(e->position()); item && item->DblClick) {
+        item->DblClick();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+void Container::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        if (Item* item = item_at(e->position()); item && item->Click) {
+            item->Click();
+            return;
+        }
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
+}  // namespace forms

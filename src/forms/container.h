@@ -1,0 +1,79 @@
+#pragma once
+// A widget that holds windowless items and offers a drawing surface: the
+// client area of a window, a frame or a picture box.
+
+#include "forms/color.h"
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+namespace forms {
+
+class Item;
+
+class Container : public QWidget {
+public:
+    explicit Container(QWidget* parent = nullptr);
+    ~Container() override;
+
+    Color BackColor() const { return back_color_; }
+    void setBackColor(Color c);
+    Color ForeColor() const { return fore_color_; }
+    void setForeColor(Color c) { fore_color_ = c; }
+
+    // Inner size in twips.
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    // Drawing surface. With persistent drawing on, what is drawn is kept and
+    // shown again after the area is uncovered; with it off, it shows until
+    // the next repaint of the area (a move of an item over it, a resize).
+    bool AutoRedraw() const { return auto_redraw_; }
+    void setAutoRedraw(bool on);
+    int DrawWidth() const { return draw_width_; }
+    void setDrawWidth(int px) { draw_width_ = px < 1 ? 1 : px; }
+    void Cls();
+    void PSet(float x, float y, Color c);
+    void Line(float x1, float y1, float x2, float y2, Color c);
+    void PaintPicture(const QImage& picture, float x, float y, float width, float height);
+    // True when anything has been drawn since the last clear.
+    bool has_drawing() const { return drawn_; }
+
+    // Items (called by Item).
+    void add_item(Item* item);
+    void remove_item(Item* item);
+    void raise_item(Item* item, bool to_top);
+    void item_changed(const QRectF& before_px, const QRectF& after_px);
+    const std::vector<Item*>& items() const { return items_; }
+
+    // Offset of the inner area from the widget's edge, in pixels (a border).
+    int inset_px() const { return inset_; }
+
+protected:
+    void set_inset(int px) { inset_ = px; }
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    // Painted below everything else (a frame's border and caption).
+    virtual void paint_decoration(QPainter&) {}
+
+private:
+    QImage& layer(bool persistent);
+    Item* item_at(const QPointF& px) const;
+    void ensure_size(QImage& img);
+
+    std::vector<Item*> items_;
+    Color back_color_ = sys_button_face;
+    Color fore_color_ = rgb(0, 0, 0);
+    bool auto_redraw_ = false;
+    int draw_width_ = 1;
+    int inset_ = 0;
+    QImage persistent_;  // kept drawing
+    QImage transient_;   // drawing shown until the next repaint of its area
+    bool drawn_ = false;
+    bool transient_drawn_ = false;
+};
+
+}  // namespace forms

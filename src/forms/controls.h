@@ -1,0 +1,213 @@
+#pragma once
+// Controls with a window of their own, placed in twips inside their
+// container, with handlers that run as the windows expect: a value written
+// from code runs the change handler when it changes.
+
+#include "forms/color.h"
+#include "forms/container.h"
+#include "forms/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <functional>
+
+namespace forms {
+
+inline constexpr const char* help_context_property = "helpContextID";
+
+// Twip geometry, visibility, help topic and tooltip for a widget class W.
+template <class W>
+class Control : public W {
+public:
+    template <class... Args>
+    explicit Control(QWidget& parent, Args&&... args) : W(std::forward<Args>(args)..., &parent)
+    {
+    }
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setLeft(float v) { Move(v, top_, width_, height_); }
+    void setTop(float v) { Move(left_, v, width_, height_); }
+    void setWidth(float v) { Move(left_, top_, v, height_); }
+    void setHeight(float v) { Move(left_, top_, width_, v); }
+    void Move(float left, float top, float width, float height)
+    {
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+        int inset = 0;
+        if (auto* c = dynamic_cast<Container*>(this->parentWidget())) inset = c->inset_px();
+        const int x0 = px_round(left), y0 = px_round(top);
+        this->setGeometry(x0 + inset, y0 + inset, std::max(0, px_round(left + width) - x0),
+                          std::max(0, px_round(top + height) - y0));
+    }
+
+    // The control's own visibility, whether or not its window is shown.
+    bool Visible() const { return !this->isHidden(); }
+    void setVisible(bool v) override { W::setVisible(v); }
+    bool Enabled() const { return this->isEnabled(); }
+    void setEnabled(bool v) { W::setEnabled(v); }
+
+    int HelpContextID() const { return this->property(help_context_property).toInt(); }
+    void setHelpContextID(int id) { this->setProperty(help_context_property, id); }
+    QString ToolTipText() const { return this->toolTip(); }
+    void setToolTipText(const QString& t) { this->setToolTip(t); }
+
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        W::focusInEvent(e);
+        if (GotFocus && counts(e)) GotFocus();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        W::focusOutEvent(e);
+        if (LostFocus && counts(e)) LostFocus();
+    }
+
+private:
+    // Switching windows or opening a menu moves no focus inside the window.
+    static bool counts(const QFocusEvent* e)
+    {
+        return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    }
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+void set_colors(QWidget& w, Color back, Color fore);
+
+class TextBox final : public Control<QLineEdit> {
+public:
+    explicit TextBox(QWidget& parent, const QString& text = {});
+    QString Text() const { return text(); }
+    void setText(const QString& t) { QLineEdit::setText(t); }
+    void setCentered(bool on) { setAlignment(on ? Qt::AlignCenter : Qt::AlignLeft); }
+    void setColors(Color back, Color fore) { set_colors(*this, back, fore); }
+
+    std::function<void()> Change;
+    // Sees the key before the text changes; setting it to 0 consumes the key.
+    std::function<void(int& key_ascii)> KeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class Button final : public Control<QPushButton> {
+public:
+    explicit Button(QWidget& parent, const QString& caption = {});
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    std::function<void()> Click;
+};
+
+class CheckBox final : public Control<QCheckBox> {
+public:
+    explicit CheckBox(QWidget& parent, const QString& caption = {});
+    // 0 cleared, 1 ticked, 2 greyed.
+    int Value() const;
+    void setValue(int v);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    void setColors(Color back, Color fore);
+    std::function<void()> Click;
+};
+
+class OptionButton final : public Control<QRadioButton> {
+public:
+    explicit OptionButton(QWidget& parent, const QString& caption = {});
+    bool Value() const { return isChecked(); }
+    void setValue(bool v) { setChecked(v); }
+    std::function<void()> Click;
+};
+
+class ScrollBar final : public Control<QScrollBar> {
+public:
+    ScrollBar(QWidget& parent, Qt::Orientation orientation);
+    int Value() const { return value(); }
+    void setValue(int v) { QScrollBar::setValue(v); }
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    void setMin(int v) { setMinimum(v); }
+    void setMax(int v) { setMaximum(v); }
+    void setSmallChange(int v) { setSingleStep(v); }
+    void setLargeChange(int v) { setPageStep(v); }
+    int LargeChange() const { return pageStep(); }
+    int SmallChange() const { return singleStep(); }
+
+    // A new value (by code, a click, or the end of a drag).
+    std::function<void()> Change;
+    // The thumb is being dragged.
+    std::function<void()> Scroll;
+};
+
+class ComboBox final : public Control<QComboBox> {
+public:
+    explicit ComboBox(QWidget& parent, bool editable = true);
+    QString Text() const { return currentText(); }
+    void setText(const QString& t);
+    void AddItem(const QString& t) { addItem(t); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int i) const { return itemText(i); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int i) { setCurrentIndex(i); }
+    // A list entry chosen, by the user or by code.
+    std::function<void()> Click;
+    // The edit text changed.
+    std::function<void()> Change;
+    std::function<void(int& key_ascii)> KeyPress;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+class ListBox final : public Control<QListWidget> {
+public:
+    explicit ListBox(QWidget& parent);
+    void AddItem(const QString& t) { addItem(t); }
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    QString List(int i) const { return item(i) ? item(i)->text() : QString(); }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int i) { setCurrentRow(i); }
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+};
+
+// A captioned frame that holds controls and windowless items.
+class Frame final : public Control<Container> {
+public:
+    Frame(QWidget& parent, const QString& caption);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    Color ForeColor() const { return Container::ForeColor(); }
+    void setForeColor(Color c);
+
+protected:
+    void paint_decoration(QPainter& p) override;
+
+private:
+    QString caption_;
+};
+
+// A drawing surface with a sunken border, holding controls and items.
+class PictureBox final : public Control<Container> {
+public:
+    explicit PictureBox(QWidget& parent, bool border = true);
+
+protected:
+    void paint_decoration(QPainter& p) override;
+};
+
+}  // namespace forms

@@ -1,0 +1,272 @@
+#include "forms/items.h"
+
+#include "forms/container.h"
+#include "forms/twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+namespace forms {
+
+Item::Item(Container& parent) : parent_(&parent) { parent_->add_item(this); }
+
+Item::~Item() { parent_->remove_item(this); }
+
+void Item::about_to_change()
+{
+    if (change_depth_++ == 0) before_ = visible_ ? paint_bounds() : QRectF();
+}
+
+void Item::changed()
+{
+    if (--change_depth_ == 0) parent_->item_changed(before_, visible_ ? paint_bounds() : QRectF());
+}
+
+void Item::setLeft(float v)
+{
+    if (v == left_) return;
+    about_to_change();
+    left_ = v;
+    changed();
+}
+
+void Item::setTop(float v)
+{
+    if (v == top_) return;
+    about_to_change();
+    top_ = v;
+    changed();
+}
+
+void Item::setWidth(float v)
+{
+    if (v == width_) return;
+    about_to_change();
+    width_ = v;
+    changed();
+}
+
+void Item::setHeight(float v)
+{
+    if (v == height_) return;
+    about_to_change();
+    height_ = v;
+    changed();
+}
+
+void Item::Move(float left, float top, float width, float height)
+{
+    about_to_change();
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Item::setVisible(bool v)
+{
+    if (v == visible_) return;
+    about_to_change();
+    visible_ = v;
+    changed();
+}
+
+void Item::ZOrder(int position)
+{
+    parent_->raise_item(this, position == 0);
+    about_to_change();
+    changed();
+}
+
+QRectF Item::paint_bounds() const
+{
+    // One pixel of margin covers antialiased edges and pen widths.
+    return to_px_rect(left_, top_, width_, height_).adjusted(-1, -1, 1, 1);
+}
+
+bool Item::hit(const QPointF& px) const
+{
+    return visible_ && to_px_rect(left_, top_, width_, height_).contains(px);
+}
+
+// ---- Shape
+
+Shape::Shape(Container& parent, Kind kind) : Item(parent), kind_(kind) {}
+
+#define FORMS_SET(member, value)                                                                   \
+    do {                                                                                           \
+        if ((member) == (value)) return;                                                           \
+        about_to_change();                                                                         \
+        (member) = (value);                                                                        \
+        changed();                                                                                 \
+    } while (false)
+
+void Shape::setShape(Kind k) { FORMS_SET(kind_, k); }
+void Shape::setFillColor(Color c) { FORMS_SET(fill_color_, c); }
+void Shape::setFillStyle(int s) { FORMS_SET(fill_style_, s); }
+void Shape::setBorderColor(Color c) { FORMS_SET(border_color_, c); }
+void Shape::setBorderStyle(int s) { FORMS_SET(border_style_, s); }
+void Shape::setBorderWidth(int px) { FORMS_SET(border_width_, px); }
+
+QRectF Shape::figure_px() const
+{
+    QRectF r = to_px_rect(left_, top_, width_, height_);
+    if (kind_ == Circle || kind_ == Square || kind_ == RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    return r;
+}
+
+void Shape::paint(QPainter& p) const
+{
+    QRectF r = figure_px();
+    const bool border = border_style_ != 0;
+    const double pen = border ? border_width_ : 0;
+    // The border lies inside the shape's box.
+    r.adjust(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    if (r.width() < 0) r.setWidth(0);
+    if (r.height() < 0) r.setHeight(0);
+    p.setPen(border ? QPen(to_qcolor(border_color_), pen) : QPen(Qt::NoPen));
+    p.setBrush(fill_style_ == 0 ? QBrush(to_qcolor(fill_color_)) : QBrush(Qt::NoBrush));
+    switch (kind_) {
+    case Oval:
+    case Circle: p.drawEllipse(r); break;
+    case RoundedRectangle:
+    case RoundedSquare: p.drawRoundedRect(r, 25, 25, Qt::RelativeSize); break;
+    default: p.drawRect(r); break;
+    }
+}
+
+// ---- Line
+
+Line::Line(Container& parent) : Item(parent) {}
+
+void Line::setPoints(float x1, float y1, float x2, float y2)
+{
+    about_to_change();
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    left_ = std::min(x1, x2);
+    top_ = std::min(y1, y2);
+    width_ = std::abs(x2 - x1);
+    height_ = std::abs(y2 - y1);
+    changed();
+}
+
+void Line::setBorderColor(Color c) { FORMS_SET(color_, c); }
+void Line::setBorderWidth(int px) { FORMS_SET(width_px_, px); }
+
+QRectF Line::paint_bounds() const
+{
+    const double m = width_px_ + 1;
+    return to_px_rect(left_, top_, width_, height_).adjusted(-m, -m, m, m);
+}
+
+void Line::paint(QPainter& p) const
+{
+    p.setPen(QPen(to_qcolor(color_), width_px_));
+    p.drawLine(QPointF(to_px(x1_), to_px(y1_)), QPointF(to_px(x2_), to_px(y2_)));
+}
+
+// ---- Label
+
+Label::Label(Container& parent, const QString& caption) : Item(parent), caption_(caption), font_(sans_serif())
+{
+}
+
+void Label::fit()
+{
+    if (!auto_size_) return;
+    const QFontMetricsF fm(font_);
+    width_ = static_cast<float>(to_twips(std::ceil(fm.horizontalAdvance(caption_)) + 2));
+    height_ = static_cast<float>(to_twips(std::ceil(fm.height())));
+}
+
+void Label::setCaption(const QString& c)
+{
+    if (c == caption_) return;
+    about_to_change();
+    caption_ = c;
+    fit();
+    changed();
+}
+
+void Label::setForeColor(Color c) { FORMS_SET(fore_, c); }
+void Label::setBackColor(Color c) { FORMS_SET(back_, c); }
+void Label::setBackStyle(int s) { FORMS_SET(back_style_, s); }
+void Label::setAlignment(Align a) { FORMS_SET(align_, a); }
+
+void Label::setAutoSize(bool on)
+{
+    about_to_change();
+    auto_size_ = on;
+    fit();
+    changed();
+}
+
+void Label::setFont(const QFont& f)
+{
+    about_to_change();
+    font_ = f;
+    fit();
+    changed();
+}
+
+void Label::paint(QPainter& p) const
+{
+    const QRectF r = to_px_rect(left_, top_, width_, height_);
+    if (back_style_ != 0) p.fillRect(r, to_qcolor(back_));
+    p.setPen(to_qcolor(fore_));
+    p.setFont(font_);
+    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    flags |= align_ == RightJustify ? Qt::AlignRight : align_ == Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    p.drawText(r.adjusted(1, 0, 0, 0), flags, caption_);
+}
+
+// ---- Image
+
+Image::Image(Container& parent) : Item(parent) {}
+
+void Image::setPicture(const QImage& picture)
+{
+    about_to_change();
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull()) {
+        width_ = static_cast<float>(to_twips(picture_.width()));
+        height_ = static_cast<float>(to_twips(picture_.height()));
+    }
+    changed();
+}
+
+void Image::setStretch(bool on) { FORMS_SET(stretch_, on); }
+
+void Image::paint(QPainter& p) const
+{
+    if (picture_.isNull()) return;
+    p.drawImage(to_px_rect(left_, top_, width_, height_), picture_);
+}
+
+#undef FORMS_SET
+
+QFont small_fonts(int point_size)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(point_size);
+    return f;
+}
+
+QFont sans_serif(int point_size)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(point_size);
+    return f;
+}
+
+}  // namespace forms

@@ -1,0 +1,35 @@
+#include "platform/message_box.h"
+
+#include "forms/app.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+class RealMessageBoxes final : public MessageBoxes {
+public:
+    int show(const Message& m) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, m.title, m.prompt, QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+        return vbOK;
+    }
+};
+
+MessageBoxes* current = nullptr;
+
+}  // namespace
+
+void set_message_boxes(MessageBoxes* boxes) { current = boxes; }
+
+int MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    static RealMessageBoxes real;
+    MessageBoxes* boxes = current ? current : &real;
+    return boxes->show({prompt, title.isEmpty() ? forms::App().Title : title, buttons});
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/regional.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+QString four_digit_years(QString fmt)
+{
+    if (!fmt.contains(QLatin1String("yyyy"))) fmt.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return fmt;
+}
+
+// Two-digit years: 00 to 29 are this century's, 30 to 99 the last one's.
+QDate window_two_digit_year(QDate d)
+{
+    if (d.isValid() && d.year() < 1930) d = d.addYears(100);
+    return d;
+}
+
+}  // namespace
+
+QString short_date_format() { return four_digit_years(QLocale::system().dateFormat(QLocale::ShortFormat)); }
+
+QString short_date(const QDate& d) { return QLocale::system().toString(d, short_date_format()); }
+
+QString long_time_format()
+{
+    // Without the time zone that some long formats carry.
+    QString f = QLocale::system().timeFormat(QLocale::LongFormat);
+    f.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    return f.trimmed();
+}
+
+QString long_time(const QTime& t) { return QLocale::system().toString(t, long_time_format()); }
+
+QString general_date(const QDateTime& dt) { return short_date(dt.date()) + QLatin1Char(' ') + long_time(dt.time()); }
+
+std::optional<QDate> parse_date(const QString& text)
+{
+    const QLocale loc = QLocale::system();
+    const QString full = four_digit_years(loc.dateFormat(QLocale::ShortFormat));
+    const QString two = loc.dateFormat(QLocale::ShortFormat);
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The longest leading run of words that reads as a date.
+    for (qsizetype n = words.size(); n >= 1; --n) {
+        const QString part = words.mid(0, n).join(QLatin1Char(' '));
+        if (QDate d = loc.toDate(part, full); d.isValid()) return d;
+        if (two != full)
+            if (QDate d = loc.toDate(part, two); d.isValid()) return window_two_digit_year(d);
+        if (QDate d = QDate::fromString(part, Qt::ISODate); d.isValid()) return d;
+        if (QDate d = loc.toDate(part, QLocale::LongFormat); d.isValid()) return d;
+    }
+    return std::nullopt;
+}
+
+std::optional<QTime> parse_time(const QString& text)
+{
+    const QLocale loc = QLocale::system();
+    const QString s = text.simplified();
+    for (const QString& fmt : {long_time_format(), loc.timeFormat(QLocale::ShortFormat),
+                               QStringLiteral("h:mm:ss AP"), QStringLiteral("h:mm AP"), QStringLiteral("H:mm:ss"),
+                               QStringLiteral("H:mm")}) {
+        if (QTime t = loc.toTime(s, fmt); t.isValid()) return t;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform
