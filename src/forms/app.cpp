@@ -102,12 +102,9 @@ protected:
     {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
             return QObject::eventFilter(o, e);
-        // Each key press reaches the filter once per receiver up the chain;
-        // act only for the widget it was sent to.
-        const QWidget* focus = QApplication::focusWidget();
-        if (o != focus && !(focus == nullptr && o->isWidgetType())) return QObject::eventFilter(o, e);
-        const QWidget* from = focus ? focus : qobject_cast<const QWidget*>(o);
-        platform::show_help(App().HelpFile, help_topic_of(from));
+        // The first widget to receive the key is the focused one.
+        if (!o->isWidgetType()) return QObject::eventFilter(o, e);
+        platform::show_help(App().HelpFile, help_topic_of(static_cast<const QWidget*>(o)));
         return true;
     }
 };
@@ -122,11 +119,10 @@ void install_help_key()
     qApp->installEventFilter(filter);
 }
 
-void send_help_key()
+void send_help_key(QWidget& window)
 {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    if (!target) return;
+    QWidget* target = window.window()->focusWidget();
+    if (!target) target = window.window();
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier));
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace forms {
 
 // Lets pending window events run; nests inside handlers as the loops need.
@@ -39,7 +41,7 @@ double Val(const QString& text);
 // F1 opens the help file at the topic of the focused control, else of its
 // window. Installed once on the application.
 void install_help_key();
-// Sends F1 to the program without waiting, as a Help button does.
-void send_help_key();
+// Sends F1 to a window's focused control without waiting, as a Help button does.
+void send_help_key(QWidget& window);
 
 }  // namespace forms

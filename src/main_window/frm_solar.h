@@ -1,0 +1,152 @@
+#pragma once
+// The main window: the orrery view and the control panel around it.
+//
+// The class is split by concern: frm_solar.cpp holds the design and the life
+// cycle; the view procedures live in orrery/, the handlers of the panel and
+// the menus in the other files of this folder.
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/items.h"
+#include "forms/menu.h"
+
+#include <array>
+#include <cstdint>
+
+class frmSolar final : public forms::Form {
+public:
+    frmSolar();
+
+    // ---- Panel controls
+    forms::ScrollBar HScroll1;
+    forms::Label lbl_date;
+    forms::TextBox Text1;
+    forms::Button btn_Now;
+    forms::Button btn_hide;
+    forms::Button cmd_help;
+    forms::Button btn_test;
+    forms::TextBox txt_min_dia;
+    forms::Label lbl_min_dia;
+    forms::TextBox txt_step;
+    forms::Label lbl_speed;
+    forms::Button btn_moons;
+    forms::Frame Frame_scales;
+    forms::CheckBox chk_to_scale;
+    forms::TextBox txt_scale;
+    forms::Button btn_Zoom_In;
+    forms::Button btn_Zoom_Out;
+    forms::CheckBox chk_lock_scales;
+    forms::CheckBox chk_planets_to_scale;
+    forms::TextBox txt_planets_scale;
+    forms::Button btn_Planets_Zoom_In;
+    forms::Button btn_Planets_Zoom_Out;
+    forms::CheckBox chk_sun_to_scale;
+    forms::Line Line1, Line2, Line3, Line4;
+    forms::ScrollBar Vscroll_Angle;
+    forms::TextBox txt_angle;
+    forms::ScrollBar Hscroll_Rotation;
+    forms::TextBox txt_rotation;
+    forms::Frame frame_Moon_Phase;
+    forms::Image Picture1;
+    forms::Label lbl_loading_images;
+    forms::Button btn_distraction;
+
+    // ---- Drawn items of the view (bottom to top)
+    forms::Shape Mercury_Orbit, Venus_Orbit, Earth_Orbit, Mars_Orbit, Jupiter_orbit, Saturn_orbit, Uranus_orbit,
+        Neptune_orbit, Pluto_orbit;
+    forms::Image img_Sun, Img_mercury, Img_venus, img_earth, img_luna, img_mars, img_jupiter, img_saturn,
+        img_uranus, img_neptune, img_pluto;
+    forms::Shape Sun, Mercury, Venus, Earth, Luna, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto;
+    forms::Label lbl_sun, lbl_mercury, lbl_venus, lbl_earth, lbl_mars, lbl_jupiter, lbl_saturn, lbl_uranus,
+        lbl_neptune, lbl_pluto;
+
+    // ---- Menus
+    forms::MenuItem mnu_file, mnu_start, mnu_today, mnu_defaults, mnu_print, mnu_separate4, mnu_exit;
+    forms::MenuItem mnu_view, mnu_color, mnu_jupiter, mnu_info;
+    forms::MenuItem mnu_info_sun, mnu_info_mercury, mnu_info_Venus, mnu_info_earth, mnu_info_moon, mnu_info_mars,
+        mnu_info_jupiter, mnu_info_saturn, mnu_info_uranus, mnu_info_neptune, mnu_info_pluto;
+    forms::MenuItem mnu_controls, mnu_clear;
+    forms::MenuItem mnu_options, mnu_orbits, mnu_labels, mnu_images, mnu_sun_image, mnu_moon_phase, mnu_separate1,
+        mnu_ec, mnu_separate2, mnu_align_set, mnu_separate3, mnu_spiro, mnu_spiro_controls;
+    forms::MenuItem mnu_help, mnu_tooltip, mnu_contents, mnu_about;
+
+    // ---- Layout state shared by the four views (twips unless said)
+    float sun_x = 0, sun_y = 0;
+    float center_x = 0, center_y = 0;
+    float orbit_scale = 0;  // km per twip, orbits to scale
+    std::int16_t orbit_unit = 75, size_unit = 75;
+    std::array<float, 10> orbit_radius{};
+    std::array<float, 10> orbit_km{};
+    std::array<float, 10> diameter_km{};
+    float view_angle = 90;  // degrees
+    std::int16_t rotation = 180;
+    float moon_phase_index = 0;
+    bool images_loaded = false;
+
+    // The discs, pictures, labels and orbits by body index (nullptr where a body has none).
+    std::array<forms::Shape*, 10> disc{};
+    std::array<forms::Image*, 10> picture{};
+    std::array<forms::Label*, 10> label{};
+    std::array<forms::Shape*, 10> orbit{};
+
+    // ---- Dispatch
+    void redraw_current_mode();
+    // Without the spirograph case.
+    void redraw_view_mode();
+    // By "&Earth Center" alone (pictures on: the Earth-centred picture placement).
+    void redraw_by_center();
+    void reinit_current_mode();
+
+    // ---- Views (orrery/)
+    void Initialize();
+    void plot();
+    void initialize_EC();
+    void plot_EC();
+    void initialize_images();
+    void pic_plot();
+    void initialize_images_EC();
+    void pic_plot_EC();
+    void Moon_Calc();
+    void Load_Images();
+    void plot_lines();
+
+    // ---- Handlers
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void btn_Now_Click();
+    void mnu_today_Click();
+    void Text1_KeyPress(int& key_ascii);
+    void Text1_LostFocus();
+
+    void btn_test_Click();
+    void mnu_start_Click();
+    void Automatic();
+
+    void cmd_help_Click();
+    void mnu_contents_Click();
+    void mnu_exit_Click();
+
+    void mnu_orbits_Click();
+    void mnu_labels_Click();
+    void mnu_images_Click();
+    void mnu_sun_image_Click();
+    void mnu_moon_phase_Click();
+    void mnu_ec_Click();
+
+    void btn_moons_Click();
+    void mnu_jupiter_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void design_panel();
+    void design_view();
+    void design_menus();
+    void wire_handlers();
+    // The layouts' shared start: the frames and the centre (steps of every layout).
+    void place_frames_and_centre();
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Starts the program's windows as the program does, for one test case, and
+// removes every trace afterwards: message boxes are recorded, settings go to
+// a test store, the program's folder is a fresh temporary folder.
+
+#include "forms/app.h"
+#include "forms/form.h"
+#include "platform/message_box.h"
+#include "shared/general.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace test_support {
+
+class Program {
+public:
+    Program()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("Orvantis"), QStringLiteral("Orvantis")).clear();
+        GENERAL::reset();
+        GENERAL::app_path = folder.path();
+        forms::App().Path = folder.path();
+        const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/Orvantis.hlp");
+        if (QFile::exists(help)) QFile::copy(help, folder.filePath(QStringLiteral("Orvantis.hlp")));
+        forms::install_help_key();
+    }
+    ~Program()
+    {
+        forms::destroy_all_forms();
+        GENERAL::reset();
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    QTemporaryDir folder;
+    platform::RecordingMessageBoxes messages;
+};
+
+}  // namespace test_support
