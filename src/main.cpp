@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setQuitOnLastWindowClosed(false);
+    forms::install_design_font();
     forms::install_help_key();
     // The program's folder, as the start-up window sets it.
     GENERAL::app_path = QCoreApplication::applicationDirPath();

@@ -1,6 +1,7 @@
 #include "forms/app.h"
 
 #include "forms/controls.h"
+#include "forms/items.h"
 #include "forms/twips.h"
 #include "platform/help.h"
 
@@ -84,6 +85,8 @@ double Val(const QString& text)
     }
     return num.toDouble();
 }
+
+void install_design_font() { QApplication::setFont(sans_serif(8)); }
 
 namespace {
 

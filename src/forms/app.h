@@ -38,6 +38,9 @@ inline constexpr int vbHourglass = 11;
 // belong to the number; 0 when there is none.
 double Val(const QString& text);
 
+// The windows' design font (a narrow sans serif of 8 points) for every control.
+void install_design_font();
+
 // F1 opens the help file at the topic of the focused control, else of its
 // window. Installed once on the application.
 void install_help_key();

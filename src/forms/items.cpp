@@ -255,7 +255,7 @@ void Image::paint(QPainter& p) const
 
 QFont small_fonts(int point_size)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSize(point_size);
     return f;
@@ -263,7 +263,7 @@ QFont small_fonts(int point_size)
 
 QFont sans_serif(int point_size)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSize(point_size);
     return f;

@@ -29,6 +29,7 @@ public:
         forms::App().Path = folder.path();
         const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/Orvantis.hlp");
         if (QFile::exists(help)) QFile::copy(help, folder.filePath(QStringLiteral("Orvantis.hlp")));
+        forms::install_design_font();
         forms::install_help_key();
     }
     ~Program()
