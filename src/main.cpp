@@ -6,12 +6,17 @@
 #include "shared/general.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/orvantis-32.png"));
+    icon.addFile(QStringLiteral(":/icons/orvantis-16.png"));
+    QApplication::setWindowIcon(icon);
     forms::install_design_font();
     forms::install_help_key();
     // The program's folder, as the start-up window sets it.
