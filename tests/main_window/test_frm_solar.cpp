@@ -2,6 +2,7 @@
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
 #include "platform/help.h"
+#include "platform/settings.h"
 #include "shared/body_table.h"
 #include "support/program.h"
 
@@ -56,6 +57,24 @@ private slots:
         QCOMPARE(GENERAL::default_colors[13], forms::rgb(128, 128, 128));
         QCOMPARE(GENERAL::alignment_color, forms::rgb(255, 0, 0));
         QVERIFY(f.mnu_tooltip.Checked());  // no stored setting: on
+    }
+
+    void stored_tooltip_setting_sets_the_mark_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("On") << "On" << true;
+        QTest::newRow("other case") << "on" << false;
+        QTest::newRow("Off") << "Off" << false;
+    }
+    void stored_tooltip_setting_sets_the_mark()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, on);
+        platform::SaveSetting(QStringLiteral("Orvantis"), QStringLiteral("Settings"), QStringLiteral("Tooltiptext"),
+                              stored);
+        frmSolar& f = start();
+        QCOMPARE(f.mnu_tooltip.Checked(), on);
     }
 
     void menu_tree_captions_and_shortcuts()
