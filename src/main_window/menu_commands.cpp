@@ -10,8 +10,9 @@ void show_moons_window()
 {
     forms::DoEvents();
     frm_Moonsjup& moons = forms::form<frm_Moonsjup>();
+    const bool behind = moons.Visible();
     moons.Show();
-    moons.raise();
+    if (behind) moons.raise();
     moons.activateWindow();
 }
 
