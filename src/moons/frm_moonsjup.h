@@ -145,9 +145,14 @@ private:
     void place_jupiter_label();
     void store_view_sizes();
     void clamp_tilt_box(forms::TextBox& box);
+    // A box's number above `most` or below 0: the message, then the reset text.
+    void keep_within(forms::TextBox& box, const QString& what, int most, const QString& reset);
     void apply_moon_size();
 
-    // The date part of "Now", then the time part.
+    // The bars' values written into the date and time boxes.
+    void show_bar_date();
+    void show_bar_time();
+    // The date part of "Now".
     void set_today();
     void typed_date();
     void typed_time();

@@ -19,32 +19,40 @@ int minutes_of(const QTime& t) { return t.hour() * 60 + t.minute(); }
 
 // ---- Date and time bars
 
-void frm_Moonsjup::HScroll1_Change()
+void frm_Moonsjup::show_bar_date()
 {
     day_offset = static_cast<float>(HScroll1.Value());
     txt_date.setText(orbital_model::day_to_date_text(HScroll1.Value()));
+}
+
+void frm_Moonsjup::show_bar_time()
+{
+    const int v = HScroll2.Value();
+    txt_time.setText(platform::long_time(QTime(v / 60, v % 60, 0)));
+}
+
+void frm_Moonsjup::HScroll1_Change()
+{
+    show_bar_date();
     plot_moons();
 }
 
 void frm_Moonsjup::HScroll1_Scroll()
 {
-    day_offset = static_cast<float>(HScroll1.Value());
-    txt_date.setText(orbital_model::day_to_date_text(HScroll1.Value()));
+    show_bar_date();
     forms::DoEvents();
     plot_moons();
 }
 
 void frm_Moonsjup::HScroll2_Change()
 {
-    const int v = HScroll2.Value();
-    txt_time.setText(platform::long_time(QTime(v / 60, v % 60, 0)));
+    show_bar_time();
     plot_moons();
 }
 
 void frm_Moonsjup::HScroll2_Scroll()
 {
-    const int v = HScroll2.Value();
-    txt_time.setText(platform::long_time(QTime(v / 60, v % 60, 0)));
+    show_bar_time();
     forms::DoEvents();
     plot_moons();
 }
@@ -155,14 +163,7 @@ void frm_Moonsjup::chk_DST_Click()
 
 void frm_Moonsjup::speed_box()
 {
-    if (Val(txt_step2.Text()) > 1000) {
-        platform::MsgBox(QStringLiteral("Speed should be no more than 1000"));
-        txt_step2.setText(QStringLiteral("30"));
-    }
-    if (Val(txt_step2.Text()) < 0) {
-        platform::MsgBox(QStringLiteral("Speed should be no less than 0"));
-        txt_step2.setText(QStringLiteral("30"));
-    }
+    keep_within(txt_step2, QStringLiteral("Speed"), 1000, QStringLiteral("30"));
     step_minutes = static_cast<float>(Val(txt_step2.Text()));
 }
 

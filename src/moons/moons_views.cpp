@@ -172,6 +172,18 @@ void frm_Moonsjup::Picture2_Click()
 
 // ---- Moon size (pixels)
 
+void frm_Moonsjup::keep_within(forms::TextBox& box, const QString& what, int most, const QString& reset)
+{
+    if (Val(box.Text()) > most) {
+        platform::MsgBox(what + QStringLiteral(" should be no more than ") + QString::number(most));
+        box.setText(reset);
+    }
+    if (Val(box.Text()) < 0) {
+        platform::MsgBox(what + QStringLiteral(" should be no less than 0"));
+        box.setText(reset);
+    }
+}
+
 void frm_Moonsjup::apply_moon_size()
 {
     moon_size = static_cast<float>(Val(txt_moon_size.Text()) * forms::Screen::TwipsPerPixelX);
@@ -181,14 +193,7 @@ void frm_Moonsjup::apply_moon_size()
 void frm_Moonsjup::txt_moon_size_KeyPress(int& key_ascii)
 {
     if (key_ascii != 13) return;
-    if (Val(txt_moon_size.Text()) > 50) {
-        platform::MsgBox(QStringLiteral("Moon size should be no more than 50"));
-        txt_moon_size.setText(QStringLiteral("5"));
-    }
-    if (Val(txt_moon_size.Text()) < 0) {
-        platform::MsgBox(QStringLiteral("Moon size should be no less than 0"));
-        txt_moon_size.setText(QStringLiteral("5"));
-    }
+    keep_within(txt_moon_size, QStringLiteral("Moon size"), 50, QStringLiteral("5"));
     apply_moon_size();
     // Each circle keeps its centre.
     auto resize_about_centre = [](forms::Shape& s, float size) {
@@ -207,14 +212,7 @@ void frm_Moonsjup::txt_moon_size_KeyPress(int& key_ascii)
 
 void frm_Moonsjup::txt_moon_size_LostFocus()
 {
-    if (Val(txt_moon_size.Text()) > 100) {
-        platform::MsgBox(QStringLiteral("Moon size should be no more than 100"));
-        txt_moon_size.setText(QStringLiteral("30"));
-    }
-    if (Val(txt_moon_size.Text()) < 0) {
-        platform::MsgBox(QStringLiteral("Moon size should be no less than 0"));
-        txt_moon_size.setText(QStringLiteral("30"));
-    }
+    keep_within(txt_moon_size, QStringLiteral("Moon size"), 100, QStringLiteral("30"));
     apply_moon_size();
     for (int i = 1; i <= 4; ++i)
         for (forms::Shape* s : {pole_moon[i], earth_moon[i]}) {
