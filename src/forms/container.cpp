@@ -190,6 +190,10 @@ void Container::mouseReleaseEvent(QMouseEvent* e)
             item->Click();
             return;
         }
+        if (Click && rect().contains(e->position().toPoint())) {
+            Click();
+            return;
+        }
     }
     QWidget::mouseReleaseEvent(e);
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace forms {
@@ -49,6 +50,9 @@ public:
 
     // Offset of the inner area from the widget's edge, in pixels (a border).
     int inset_px() const { return inset_; }
+
+    // A click on the area, or on an item that has no Click of its own.
+    std::function<void()> Click;
 
 protected:
     void set_inset(int px) { inset_ = px; }

@@ -146,6 +146,13 @@ void ComboBox::setText(const QString& t)
         setCurrentIndex(findText(t));
 }
 
+void ComboBox::setListIndex(int i)
+{
+    const int before = currentIndex();
+    setCurrentIndex(i);
+    if (currentIndex() != before && Click) Click();
+}
+
 bool ComboBox::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && KeyPress) {

@@ -162,7 +162,8 @@ public:
     int ListCount() const { return count(); }
     QString List(int i) const { return itemText(i); }
     int ListIndex() const { return currentIndex(); }
-    void setListIndex(int i) { setCurrentIndex(i); }
+    // Runs Click when the index changes.
+    void setListIndex(int i);
     // A list entry chosen, by the user or by code.
     std::function<void()> Click;
     // The edit text changed.

@@ -2,6 +2,7 @@
 
 #include "analysis/frm_alignments.h"
 #include "forms/app.h"
+#include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
 #include "platform/settings.h"
@@ -303,7 +304,7 @@ void frmSolar::design_menus()
     mnu_sun_image.setEnabled(false);
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
-    for (forms::MenuItem* m : {&mnu_start, &mnu_today, &mnu_defaults, &mnu_print, &mnu_color, &mnu_jupiter, &mnu_info,
+    for (forms::MenuItem* m : {&mnu_start, &mnu_today, &mnu_defaults, &mnu_print, &mnu_color, &mnu_info,
                                &mnu_controls, &mnu_clear, &mnu_labels, &mnu_images, &mnu_moon_phase, &mnu_ec,
                                &mnu_align_set, &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
         m->setEnabled(false);
@@ -317,6 +318,8 @@ void frmSolar::wire_handlers()
     mnu_contents.Click = [this] { mnu_contents_Click(); };
     mnu_exit.Click = [this] { mnu_exit_Click(); };
     mnu_orbits.Click = [this] { mnu_orbits_Click(); };
+    btn_moons.Click = [this] { btn_moons_Click(); };
+    mnu_jupiter.Click = [this] { mnu_jupiter_Click(); };
 }
 
 // ---- Life cycle
@@ -375,6 +378,10 @@ void frmSolar::Form_Load()
     tooltip_setting = platform::GetSetting(QStringLiteral("Orvantis"), QStringLiteral("Settings"),
                                            QStringLiteral("Tooltiptext"), QStringLiteral("<No Value>"));
     mnu_tooltip.setChecked(tooltip_setting == QLatin1String("On") || tooltip_setting == QLatin1String("<No Value>"));
+    // Writing the tooltips will load the moons window here, hidden; until
+    // they are built this touch does it, so that Timezone.ini is read (or
+    // created) at start-up and the window keeps its state from then on.
+    forms::form<frm_Moonsjup>();
 }
 
 void frmSolar::Form_Resize()
@@ -412,6 +419,7 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     forms::DoEvents();
     app_closing = true;
     forms::unload<frm_alignments>();
+    forms::unload<frm_Moonsjup>();
 }
 
 void frmSolar::mnu_exit_Click()

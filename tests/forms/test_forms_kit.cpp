@@ -131,6 +131,32 @@ private slots:
         bar.setValue(5);
         bar.setValue(5);
         QCOMPARE(bar_changes, 1);
+
+        forms::ComboBox combo(p.client());
+        combo.AddItem(QStringLiteral("one"));
+        combo.AddItem(QStringLiteral("two"));
+        int choices = 0;
+        combo.Click = [&] { ++choices; };
+        combo.setListIndex(1);
+        combo.setListIndex(1);
+        QCOMPARE(choices, 1);
+        QCOMPARE(combo.Text(), QStringLiteral("two"));
+    }
+
+    void a_click_on_a_container_outside_its_clickable_items()
+    {
+        Probe& p = forms::form<Probe>();
+        p.Move(0, 0, 6000, 6000);
+        p.disc.Move(1500, 1500, 1500, 1500);  // pixels 100..200
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QStringList clicks;
+        p.client().Click = [&] { clicks << QStringLiteral("area"); };
+        QTest::mouseClick(&p.client(), Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseClick(&p.client(), Qt::LeftButton, {}, QPoint(150, 150));  // an item without a handler
+        p.disc.Click = [&] { clicks << QStringLiteral("disc"); };
+        QTest::mouseClick(&p.client(), Qt::LeftButton, {}, QPoint(150, 150));
+        QCOMPARE(clicks, QStringList({"area", "area", "disc"}));
     }
 
     void key_press_sees_the_key_first_and_can_consume_enter()

@@ -1,0 +1,620 @@
+#include "main_window/frm_solar.h"
+#include "moons/frm_moonsjup.h"
+#include "moons/moon_model.h"
+#include "moons/time_zones.h"
+#include "orrery/orbital_model.h"
+#include "platform/help.h"
+#include "platform/regional.h"
+#include "support/program.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QtTest>
+#include <unistd.h>
+
+using test_support::Program;
+
+namespace {
+
+QString prompts(const Program& p)
+{
+    const std::vector<QString> all = p.messages.prompts();
+    return QStringList(all.begin(), all.end()).join(QLatin1Char('|'));
+}
+
+QByteArray read_all(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void write_all(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void type_into(forms::TextBox& box, const QString& text)
+{
+    box.setText(QString());
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, Qt::Key_Return);
+}
+
+// Where the model puts moon i (1 to 4) for what the boxes show, in each view.
+moon_model::ViewPoint expected(const frm_Moonsjup& f, int i, bool earth_view)
+{
+    const QDate d = *platform::parse_date(f.txt_date.Text());
+    const QTime t = *platform::parse_time(f.txt_time.Text());
+    moon_model::Instant at{d.year(), d.month(), d.day(), t.hour(), t.minute(), forms::Val(f.txt_time_zone.Text()),
+                           f.chk_DST.Value() == 1 ? 1.0 : 0.0};
+    const double angle = moon_model::reduce_angle(moon_model::compute(at).angles.u[static_cast<std::size_t>(i - 1)]);
+    const double tilt = earth_view ? forms::Val(f.txt_angle2.Text()) : f.VScroll1.Value();
+    const forms::PictureBox& view = earth_view ? f.Picture2 : f.Picture1;
+    return moon_model::project(angle, moon_model::orbit_radius_km[static_cast<std::size_t>(i - 1)], 0,
+                               f.chk_mirror.Value() == 1 ? 1 : -1, tilt, view.Width(), view.Height(), f.km_per_twip);
+}
+
+bool near(double a, double b) { return qAbs(a - b) < 0.01; }
+
+// Every circle centred where the model puts its moon.
+bool moons_follow_the_model(const frm_Moonsjup& f)
+{
+    for (int i = 1; i <= 4; ++i) {
+        for (bool earth : {false, true}) {
+            const forms::Shape& s = *(earth ? f.earth_moon : f.pole_moon)[static_cast<std::size_t>(i)];
+            const auto p = expected(f, i, earth);
+            if (!near(s.Left() + s.Width() / 2, p.x) || !near(s.Top() + s.Height() / 2, p.y)) {
+                qWarning("moon %d (%s view) at %g,%g, model %g,%g", i, earth ? "Earth" : "pole",
+                         s.Left() + s.Width() / 2, s.Top() + s.Height() / 2, p.x, p.y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QPointF centre(const forms::Shape& s) { return {s.Left() + s.Width() / 2, s.Top() + s.Height() / 2}; }
+
+}  // namespace
+
+class TestFrmMoonsjup : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+
+    QString ini() const { return time_zones::file_path(program->folder.path()); }
+
+    frm_Moonsjup& shown()
+    {
+        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
+        f.Show();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) qWarning("moons window not active");
+        return f;
+    }
+
+    // The program ends and starts again: the window reads its file afresh.
+    frm_Moonsjup& restarted()
+    {
+        GENERAL::app_closing = true;
+        forms::unload<frm_Moonsjup>();
+        GENERAL::app_closing = false;
+        return forms::form<frm_Moonsjup>();
+    }
+
+    void set_date_2000(frm_Moonsjup& f)
+    {
+        type_into(f.txt_date, QStringLiteral("1/1/2000"));
+        type_into(f.txt_time, QStringLiteral("12:00 AM"));
+    }
+
+private slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
+
+    void loads_hidden_at_start_and_opens_from_the_main_window()
+    {
+        frmSolar& main = forms::form<frmSolar>();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        frm_Moonsjup* moons = forms::loaded<frm_Moonsjup>();
+        QVERIFY(moons);
+        QVERIFY(!moons->Visible());
+        QCOMPARE(read_all(ini()), time_zones::default_contents());
+        QVERIFY(main.mnu_jupiter.Enabled());
+
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(moons->Visible());
+        QCOMPARE(moons->Caption(), QStringLiteral("Galilean Moons Simulator"));
+
+        QTest::mouseClick(&moons->btn_exit, Qt::LeftButton);
+        QVERIFY(!moons->Visible());
+        QCOMPARE(forms::loaded<frm_Moonsjup>(), moons);  // only hidden
+        QTest::mouseClick(&main.btn_moons, Qt::LeftButton);
+        QVERIFY(moons->Visible());
+        QCOMPARE(forms::loaded<frm_Moonsjup>(), moons);
+
+        // The program's end unloads it after the alignment finder, writing the file once more.
+        QFile::remove(ini());
+        main.mnu_exit.action()->trigger();
+        QVERIFY(forms::loaded<frm_Moonsjup>() == nullptr);
+        QVERIFY(QFile::exists(ini()));
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void start_state()
+    {
+        frm_Moonsjup& f = shown();
+        QCOMPARE(f.txt_date.Text(), platform::short_date(QDate::currentDate()));
+        QCOMPARE(f.HScroll1.Value(), int(orbital_model::date_to_day_number(QDate::currentDate())));
+        QCOMPARE(f.HScroll1.Min(), -29769);
+        QCOMPARE(f.HScroll1.Max(), 32691);
+        QCOMPARE(f.HScroll2.Max(), 1439);
+        const QTime shown_time = *platform::parse_time(f.txt_time.Text());
+        QCOMPARE(shown_time.second(), 0);
+        QCOMPARE(f.HScroll2.Value(), shown_time.hour() * 60 + shown_time.minute());
+        QCOMPARE(f.cmb_time_zone.ListCount(), 31);
+        QCOMPARE(f.cmb_time_zone.Text(), time_zones::start_text());
+        QCOMPARE(f.cmb_time_zone.ListIndex(), 13);
+        QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("0"));
+        QCOMPARE(f.chk_DST.Value(), 0);
+        QCOMPARE(f.txt_angle2.Text(), QStringLiteral("3.0"));
+        QVERIFY(!f.txt_angle2.Visible());
+        QVERIFY(!f.shp_io_orbit_2.Visible());
+        QVERIFY(f.Shp_Callisto_Orbit.Visible());
+        QVERIFY(f.lbl_jupiter2.Visible());
+        QCOMPARE(f.mirror_sign, std::int16_t(1));
+        QVERIFY(f.btn_print.isVisible());
+        QVERIFY(!f.btn_print.Enabled());
+        QCOMPARE(f.IO.Width(), 75.0f);  // 5 pixels
+        QVERIFY(moons_follow_the_model(f));
+    }
+
+    void moons_sit_where_the_model_puts_them()
+    {
+        frm_Moonsjup& f = shown();
+        set_date_2000(f);
+        // Io at 64.955 degrees: left of Jupiter in the telescope view, below it seen from above.
+        const double u = 64.955 * moon_model::k;
+        const double kpt = f.km_per_twip;
+        const QPointF io = centre(f.IO);
+        QVERIFY(qAbs(io.x() - (f.Picture1.Width() / 2 - 421600 * std::sin(u) / kpt)) < 0.5);
+        QVERIFY(qAbs(io.y() - (f.Picture1.Height() / 2 + 421600 * std::cos(u) / kpt)) < 1);
+        QCOMPARE(centre(f.IO_2).x(), io.x());
+        QVERIFY(moons_follow_the_model(f));
+        // The label hangs from its moon's lower right corner.
+        QCOMPARE(f.lbl_Io.Left(), f.IO.Left() + f.IO.Width());
+        QCOMPARE(f.lbl_Io.Top(), f.IO.Top() + f.IO.Height());
+        // And the moon is painted there, in its colour.
+        const QImage img = f.Picture1.grab().toImage();
+        const int inset = f.Picture1.inset_px();
+        const QPoint at(qFloor(io.x() / 15) + inset, qFloor(io.y() / 15) + inset);
+        QCOMPARE(img.pixelColor(at), QColor(255, 0, 0));
+    }
+
+    void date_time_zone_and_tilt_move_the_moons()
+    {
+        frm_Moonsjup& f = shown();
+        set_date_2000(f);
+        QPointF io = centre(f.IO);
+        const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+            {"date bar", [&] { f.HScroll1.setValue(f.HScroll1.Value() + 1); }},
+            {"time bar", [&] { f.HScroll2.setValue(f.HScroll2.Value() + 60); }},
+            {"zone list", [&] { f.cmb_time_zone.setListIndex(21); }},
+            {"daylight saving", [&] { QTest::mouseClick(&f.chk_DST, Qt::LeftButton, {}, QPoint(5, 6)); }},
+            {"typed offset", [&] { type_into(f.txt_time_zone, QStringLiteral("-7.25")); }},
+            {"tilt", [&] { f.VScroll1.setValue(30); }},
+            {"mirror", [&] { f.chk_mirror.setValue(0); }},
+        };
+        for (const auto& [name, change] : changes) {
+            change();
+            QVERIFY2(centre(f.IO) != io, name);
+            QVERIFY2(moons_follow_the_model(f), name);
+            io = centre(f.IO);
+        }
+        QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("-7.25"));
+        QCOMPARE(f.dst_hours, 1.0f);
+        // Mirrored: across the vertical centre line, at the same height.
+        const QPointF mirrored = centre(f.IO);
+        f.chk_mirror.setValue(1);
+        QVERIFY(near(centre(f.IO).x() - f.Picture1.Width() / 2, f.Picture1.Width() / 2 - mirrored.x()));
+        QCOMPARE(centre(f.IO).y(), mirrored.y());
+        // Edge-on, every moon sits on the centre line.
+        f.VScroll1.setValue(0);
+        for (int i = 1; i <= 4; ++i) QCOMPARE(centre(*f.pole_moon[i]).y(), f.Picture1.Height() / 2.0);
+        QCOMPARE(f.Shp_Io_Orbit.Height(), 0.0f);
+    }
+
+    void an_unreadable_box_keeps_the_last_positions()
+    {
+        frm_Moonsjup& f = shown();
+        const QPointF io = centre(f.IO);
+        f.txt_date.setText(QStringLiteral("25/"));  // half typed while the motion steps
+        f.HScroll2.setValue((f.HScroll2.Value() + 300) % 1440);
+        QCOMPARE(centre(f.IO), io);
+        f.txt_date.setText(platform::short_date(QDate::currentDate()));
+        f.txt_time.setText(QStringLiteral("soon"));
+        f.chk_mirror.setValue(0);
+        QCOMPARE(centre(f.IO), io);
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void typed_dates_and_times()
+    {
+        frm_Moonsjup& f = shown();
+        set_date_2000(f);
+        type_into(f.txt_date, QStringLiteral("not a date"));
+        QCOMPARE(prompts(*program), QStringLiteral("Enter a date in the format (dd/mm/yyyy)"));
+        QCOMPARE(f.txt_date.Text(), platform::short_date(QDate::currentDate()));
+        set_date_2000(f);
+        type_into(f.txt_date, QStringLiteral("12/31/2100"));
+        QCOMPARE(program->messages.messages.back().prompt, orbital_model::range_message);
+        QCOMPARE(f.txt_date.Text(), platform::short_date(QDate::currentDate()));
+        type_into(f.txt_time, QStringLiteral("half past"));
+        QCOMPARE(program->messages.messages.back().prompt, QStringLiteral("Enter a time in the format (hh:mm:ss)"));
+        QCOMPARE(program->messages.messages.size(), std::size_t(3));
+
+        f.HScroll2.setValue(0);
+        type_into(f.txt_time, QStringLiteral("10:45:30"));
+        QCOMPARE(f.HScroll2.Value(), 645);
+        QCOMPARE(f.txt_time.Text(), QStringLiteral("10:45:00 AM"));
+        type_into(f.txt_time, QStringLiteral("10:45:59 AM"));  // same minute: the text keeps its seconds
+        QCOMPARE(f.txt_time.Text(), QStringLiteral("10:45:59 AM"));
+        f.HScroll2.setValue(1439);
+        QCOMPARE(f.txt_time.Text(), QStringLiteral("11:59:00 PM"));
+        f.HScroll1.setValue(f.HScroll1.Min());
+        QCOMPARE(f.txt_date.Text(), QStringLiteral("2/23/1915"));
+        f.HScroll1.setValue(f.HScroll1.Max());
+        QCOMPARE(f.txt_date.Text(), QStringLiteral("2/25/2086"));
+        type_into(f.txt_date, QStringLiteral("8/25/1996"));
+        QCOMPARE(f.HScroll1.Value(), 0);
+        QVERIFY(moons_follow_the_model(f));
+        QCOMPARE(program->messages.messages.size(), std::size_t(3));
+    }
+
+    void today_and_now()
+    {
+        frm_Moonsjup& f = shown();
+        set_date_2000(f);
+        QTest::mouseClick(&f.btn_Today, Qt::LeftButton);
+        QCOMPARE(f.txt_date.Text(), platform::short_date(QDate::currentDate()));
+        QCOMPARE(f.txt_time.Text(), QStringLiteral("12:00:00 AM"));
+        QTest::mouseClick(&f.btn_Now, Qt::LeftButton);
+        const QTime now = QTime::currentTime();
+        QVERIFY(qAbs(f.HScroll2.Value() - (now.hour() * 60 + now.minute())) <= 1);
+        QVERIFY(moons_follow_the_model(f));
+    }
+
+    void speed_box_limits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("above") << "1001" << "Speed should be no more than 1000" << "30";
+        QTest::newRow("below") << "-1" << "Speed should be no less than 0" << "30";
+        QTest::newRow("fits") << "1000" << "" << "1000";
+    }
+    void speed_box_limits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        frm_Moonsjup& f = shown();
+        type_into(f.txt_step2, typed);
+        QCOMPARE(prompts(*program), message);
+        QCOMPARE(f.txt_step2.Text(), text);
+        QCOMPARE(f.step_minutes, float(text.toInt()));
+    }
+
+    void motion_rolls_over_midnight_into_the_next_day()
+    {
+        frm_Moonsjup& f = shown();
+        set_date_2000(f);
+        f.HScroll2.setValue(1430);
+        QCOMPARE(f.txt_step2.Text(), QStringLiteral("30"));
+        const int day = f.HScroll1.Value();
+        // Stop after the first pass.
+        QTimer::singleShot(0, &f, [&f] { QTest::mouseClick(&f.btn_test2, Qt::LeftButton); });
+        QTest::mouseClick(&f.btn_test2, Qt::LeftButton);
+        QCOMPARE(f.btn_test2.Caption(), QStringLiteral("Start"));
+        QVERIFY(!f.moons_running);
+        QCOMPARE(f.HScroll2.Value(), 20);
+        QCOMPARE(f.HScroll1.Value(), day + 1);
+        QCOMPARE(f.txt_time.Text(), QStringLiteral("12:20:00 AM"));
+        QCOMPARE(f.txt_date.Text(), QStringLiteral("1/2/2000"));
+        QCOMPARE(f.no_redraw, std::int16_t(0));
+        QVERIFY(moons_follow_the_model(f));
+    }
+
+    void motion_ends_on_the_last_day()
+    {
+        frm_Moonsjup& f = shown();
+        f.HScroll1.setValue(f.HScroll1.Max());
+        f.HScroll2.setValue(1430);
+        QTest::mouseClick(&f.btn_test2, Qt::LeftButton);  // returns when the loop ends by itself
+        QCOMPARE(f.HScroll1.Value(), f.HScroll1.Max());
+        QCOMPARE(f.HScroll2.Value(), 20);
+        QCOMPARE(f.btn_test2.Caption(), QStringLiteral("Stop"));
+        QVERIFY(f.moons_running);
+        QVERIFY(moons_follow_the_model(f));
+        QTest::mouseClick(&f.btn_test2, Qt::LeftButton);
+        QCOMPARE(f.btn_test2.Caption(), QStringLiteral("Start"));
+        QVERIFY(!f.moons_running);
+    }
+
+    void closing_during_motion_ends_it_and_keeps_the_state()
+    {
+        frm_Moonsjup& f = shown();
+        f.chk_DST.setValue(1);
+        f.HScroll1.setValue(100);
+        f.HScroll2.setValue(0);
+        QTimer::singleShot(0, &f, [&f] { f.close(); });
+        QTest::mouseClick(&f.btn_test2, Qt::LeftButton);
+        QVERIFY(!f.Visible());
+        QVERIFY(!f.moons_running);
+        QCOMPARE(f.btn_test2.Caption(), QStringLiteral("Stop"));
+        QVERIFY(read_all(ini()).contains("\r\n 1 \r\n"));
+        // Shown again exactly as it was, without a new "Now".
+        frm_Moonsjup& again = shown();
+        QCOMPARE(&again, &f);
+        QCOMPARE(f.chk_DST.Value(), 1);
+        QCOMPARE(f.HScroll1.Value(), 100);
+        QCOMPARE(f.txt_date.Text(), QStringLiteral("12/3/1996"));
+        QCOMPARE(f.HScroll2.Value(), 30);
+        QCOMPARE(f.txt_time.Text(), QStringLiteral("12:30:00 AM"));
+        QVERIFY(moons_follow_the_model(f));
+    }
+
+    void tilt_controls_and_the_jupiter_label()
+    {
+        frm_Moonsjup& f = shown();
+        f.VScroll1.setValue(9);
+        QVERIFY(!f.lbl_jupiter2.Visible());
+        QCOMPARE(f.txt_angle.Text(), QStringLiteral("9"));
+        f.VScroll1.setValue(24);
+        QVERIFY(f.lbl_jupiter2.Visible());
+        QCOMPARE(f.lbl_jupiter2.Top(), f.shp_Jupiter.Top());
+        f.VScroll1.setValue(25);
+        QCOMPARE(f.lbl_jupiter2.Top(), f.shp_Jupiter.Top() + f.shp_Jupiter.Height());
+        QCOMPARE(f.lbl_jupiter2.Left() + f.lbl_jupiter2.Width() / 2, f.shp_Jupiter.Left() + f.shp_Jupiter.Width() / 2);
+        f.chk_labels.setValue(0);
+        QVERIFY(!f.lbl_Io.Visible());
+        f.VScroll1.setValue(40);
+        QVERIFY(!f.lbl_jupiter2.Visible());
+        f.chk_orbits.setValue(0);
+        QVERIFY(!f.Shp_Io_Orbit.Visible());
+        QVERIFY(!f.shp_io_orbit_2.Visible());
+
+        type_into(f.txt_angle, QStringLiteral("120"));
+        QCOMPARE(f.txt_angle.Text(), QStringLiteral("90"));
+        QCOMPARE(f.VScroll1.Value(), 90);
+        QCOMPARE(f.Shp_Ganymede_Orbit.Height(), f.Shp_Ganymede_Orbit.Width());
+
+        // A click on the Earth view shows its orbits and tilt box; the next hides them.
+        QTest::mouseClick(&f.Picture2, Qt::LeftButton, {}, QPoint(400, 30));
+        QVERIFY(f.shp_io_orbit_2.Visible());
+        QVERIFY(f.txt_angle2.Visible());
+        type_into(f.txt_angle2, QStringLiteral("-5"));
+        QCOMPARE(f.txt_angle2.Text(), QStringLiteral("0"));
+        QCOMPARE(f.Shp_Callisto_Orbit_2.Height(), 0.0f);
+        for (int i = 1; i <= 4; ++i) QCOMPARE(centre(*f.earth_moon[i]).y(), f.Picture2.Height() / 2.0);
+        QVERIFY(moons_follow_the_model(f));
+        QTest::mouseClick(&f.Picture2, Qt::LeftButton, {}, QPoint(400, 30));
+        QVERIFY(!f.shp_io_orbit_2.Visible());
+        QVERIFY(!f.txt_angle2.Visible());
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void moon_size_box()
+    {
+        frm_Moonsjup& f = shown();
+        const QPointF io = centre(f.IO);
+        type_into(f.txt_moon_size, QStringLiteral("60"));
+        QCOMPARE(prompts(*program), QStringLiteral("Moon size should be no more than 50"));
+        QCOMPARE(f.txt_moon_size.Text(), QStringLiteral("5"));
+        QCOMPARE(f.IO.Width(), 75.0f);
+        type_into(f.txt_moon_size, QStringLiteral("25"));
+        QCOMPARE(f.Europa_2.Height(), 375.0f);
+        QCOMPARE(centre(f.IO), io);  // about its centre
+        QCOMPARE(f.shp_Jupiter.Width(), 375.0f);
+        type_into(f.txt_moon_size, QStringLiteral("10"));
+        QCOMPARE(f.shp_Jupiter.Width(), 150.0f);
+        // Leaving the box allows up to 100: the circles grow from their corners.
+        const float left = f.IO.Left();
+        f.txt_moon_size.setFocus();
+        f.txt_moon_size.setText(QStringLiteral("60"));
+        f.txt_step2.setFocus();
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QCOMPARE(f.IO.Width(), 900.0f);
+        QCOMPARE(f.IO.Left(), left);
+        f.txt_moon_size.setFocus();
+        f.txt_moon_size.setText(QStringLiteral("101"));
+        f.txt_step2.setFocus();
+        QCOMPARE(program->messages.messages.back().prompt, QStringLiteral("Moon size should be no more than 100"));
+        QCOMPARE(f.txt_moon_size.Text(), QStringLiteral("30"));
+    }
+
+    void resize_rules()
+    {
+        frm_Moonsjup& f = shown();
+        const float border = f.moons_border_height;
+        QCOMPARE(f.Width(), 7300.0f);
+        QCOMPARE(f.Height(), 7030.0f);
+        f.setHeight(5000);
+        QCOMPARE(f.Height(), 7030.0f);
+        f.setWidth(9000);
+        QCOMPARE(f.Width(), 7300.0f);
+        for (float height : {7030.0f, 9000.0f}) {
+            f.setHeight(height);
+            QCOMPARE(f.chk_labels.Top(), height - border - 75 - 252 - 75);
+            QCOMPARE(f.chk_mirror.Top(), f.chk_labels.Top());
+            QCOMPARE(f.Picture2.Top(), f.chk_labels.Top() - 75 - 564);
+            QCOMPARE(f.Picture1.Height(), f.Picture2.Top() - 1130);
+            QCOMPARE(f.VScroll1.Height(), f.Picture1.Height() - 340);
+            QCOMPARE(f.txt_angle.Top(), f.Picture1.Top() + f.Picture1.Height() - 288 - 20);
+            QCOMPARE(f.km_per_twip, 4600 / f.Picture1.Height() * 900);
+            QCOMPARE(f.Shp_Callisto_Orbit.Width(), 2 * 1880000 / f.km_per_twip);
+            QCOMPARE(f.shp_Jupiter.Width(), 142796 / f.km_per_twip);
+            QCOMPARE(f.Shp_jupiter_2.Left(), f.Picture2.Width() / 2 - 71398 / f.km_per_twip);
+            QVERIFY(moons_follow_the_model(f));
+        }
+        // Minimised, nothing is laid out.
+        const float top = f.chk_labels.Top();
+        f.setWindowState(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.chk_labels.Top(), top);
+    }
+
+    void help_opens_at_the_focused_control_topic()
+    {
+        frm_Moonsjup& f = shown();
+        f.txt_date.setFocus();
+        QTest::keyClick(&f.txt_date, Qt::Key_F1);
+        QCOMPARE(platform::last_help_request().topic, 1051);
+        QTest::mouseClick(&f.Command2, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(platform::last_help_request().topic, 1047);
+        // Every topic of the window is in the help file.
+        const QString help = QString::fromUtf8(read_all(program->folder.filePath(QStringLiteral("Orvantis.hlp"))));
+        for (const QWidget* w : f.findChildren<QWidget*>()) {
+            const int topic = w->property(forms::help_context_property).toInt();
+            if (topic != 0) QVERIFY2(help.contains(QStringLiteral("<a name=\"%1\"></a>").arg(topic)), qPrintable(QString::number(topic)));
+        }
+    }
+
+    // ---- Timezone.ini
+
+    void first_start_and_a_close_without_changes()
+    {
+        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
+        QCOMPARE(read_all(ini()), time_zones::default_contents());
+        QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("0"));
+        QVERIFY(!f.Unload());  // only hidden
+        QCOMPARE(read_all(ini()), QByteArray("Generated file - do not edit!\r\n 13 \r\n 0 \r\n0\r\n3.0\r\n \r\n"));
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void choices_survive_a_restart()
+    {
+        frm_Moonsjup& f = shown();
+        f.cmb_time_zone.setListIndex(21);
+        QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("+5.5"));
+        f.chk_DST.setValue(1);
+        type_into(f.txt_angle2, QStringLiteral("7"));
+        QTest::mouseClick(&f.btn_exit, Qt::LeftButton);
+        QCOMPARE(read_all(ini()), QByteArray("Generated file - do not edit!\r\n 21 \r\n 1 \r\n+5.5\r\n7\r\n \r\n"));
+
+        frm_Moonsjup& g = restarted();
+        QCOMPARE(g.cmb_time_zone.ListIndex(), 21);
+        QCOMPARE(g.cmb_time_zone.Text(), QStringLiteral("(GMT+05:30) Bombay, Calcutta, Colombo"));
+        QCOMPARE(g.chk_DST.Value(), 1);
+        QCOMPARE(g.dst_hours, 1.0f);
+        QCOMPARE(g.txt_time_zone.Text(), QStringLiteral("5.5"));
+        QCOMPARE(g.txt_angle2.Text(), QStringLiteral("7"));
+
+        // A typed offset is kept although the list shows the saved entry.
+        type_into(g.txt_time_zone, QStringLiteral("2.25"));
+        frm_Moonsjup& h = restarted();
+        QCOMPARE(h.txt_time_zone.Text(), QStringLiteral("2.25"));
+        QCOMPARE(h.cmb_time_zone.ListIndex(), 21);
+        // Typing over the entry keeps no entry.
+        h.cmb_time_zone.setEditText(QStringLiteral("Home"));
+        frm_Moonsjup& i = restarted();
+        QVERIFY(read_all(ini()).contains("\r\n-1 \r\n"));
+        QCOMPARE(i.cmb_time_zone.ListIndex(), -1);
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void saved_list_index_rounds_halves_to_even_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("index");
+        QTest::newRow("13.5") << QByteArray("13.5") << 14;
+        QTest::newRow("12.5") << QByteArray("12.5") << 12;
+        QTest::newRow("print form") << QByteArray(" 30 ") << 30;
+    }
+    void saved_list_index_rounds_halves_to_even()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, index);
+        write_all(ini(), "Generated file - do not edit!\r\n" + line + "\r\n0\r\n+0\r\n3.0\r\n \r\n");
+        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
+        QCOMPARE(f.cmb_time_zone.ListIndex(), index);
+        QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("0"));
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void a_damaged_file_is_reported_once_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("index out of range")
+            << QByteArray("Generated file - do not edit!\r\n99\r\n1\r\n-4\r\n5\r\n \r\n")
+            << "Error number 380 has occurred." << 13 << "-4";
+        QTest::newRow("check box out of range")
+            << QByteArray("Generated file - do not edit!\r\n2\r\n7\r\n-4\r\n5\r\n \r\n")
+            << "Error number 380 has occurred." << 2 << "-4";
+        QTest::newRow("lines missing") << QByteArray("Generated file - do not edit!\r\n21\r\n")
+                                       << "Error number 62 has occurred." << 21 << "0";
+        QTest::newRow("empty") << QByteArray() << "Error number 62 has occurred." << 13 << "0";
+    }
+    void a_damaged_file_is_reported_once()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        QFETCH(int, index);
+        QFETCH(QString, offset);
+        write_all(ini(), file);
+        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
+        QCOMPARE(prompts(*program), message);
+        QCOMPARE(f.cmb_time_zone.ListIndex(), index);
+        QCOMPARE(f.txt_time_zone.Text(), offset);
+        QVERIFY(f.chk_DST.Value() <= 1);
+        // The next close writes a sound file.
+        f.Unload();
+        frm_Moonsjup& g = restarted();
+        QCOMPARE(g.cmb_time_zone.ListIndex(), index);
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+    }
+
+    void a_folder_that_cannot_hold_the_file()
+    {
+        // Below a regular file nothing can be read or written, even as root.
+        QFile blocker(program->folder.filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        GENERAL::app_path = blocker.fileName() + QStringLiteral("/program");
+        frm_Moonsjup& f = shown();
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QVERIFY(program->messages.messages[0].prompt.contains(QStringLiteral("Timezone.ini")));
+        QCOMPARE(f.cmb_time_zone.ListIndex(), 13);
+        QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("0"));
+        QVERIFY(moons_follow_the_model(f));
+        QVERIFY(!f.Unload());
+        QVERIFY(!f.Visible());
+        f.Show();
+        f.close();
+        QVERIFY(!f.Visible());
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+    }
+
+    void a_read_only_folder()
+    {
+        if (::geteuid() == 0) QSKIP("root writes into read-only folders");
+        forms::form<frm_Moonsjup>().Unload();
+        QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        frm_Moonsjup& f = restarted();
+        f.chk_DST.setValue(1);
+        f.Unload();
+        QFile::setPermissions(program->folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QVERIFY(read_all(ini()).contains("\r\n 0 \r\n"));  // the old file stands
+    }
+};
+
+QTEST_MAIN(TestFrmMoonsjup)
+#include "test_frm_moonsjup.moc"
