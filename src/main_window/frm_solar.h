@@ -178,6 +178,14 @@ private:
     // The Sun opposite the Earth's direction from it, seen from the centre; sets sun_x, sun_y.
     void place_sun_seen_from_earth(forms::Item& sun, double earth_longitude);
     void centre_orbits_on_sun();
+    forms::Item& body_item(int i, bool pictures);
+    // The picture layouts' start: the Sun's choice, pending events, the boxes, frames and centre.
+    LayoutScales begin_picture_layout();
+    // The Earth-centred layouts after the centre: every disc or picture sized, the Earth's centred.
+    void size_earth_centred_bodies(const LayoutScales& s, bool pictures);
+    // The Earth-centred placements, of the discs or the pictures, up to the date box; false
+    // when the spirograph trail draws instead.
+    bool place_earth_centred(bool pictures);
     void show_sun_picture(bool picture);
 
     void wire_view_options();

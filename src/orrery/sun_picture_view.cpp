@@ -2,7 +2,6 @@
 // (pic_plot). The bodies are pictures scaled to their controls; the Sun shows
 // as its picture or as its disc.
 
-#include "forms/app.h"
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
 #include "shared/body_table.h"
@@ -10,12 +9,7 @@
 
 void frmSolar::initialize_images()
 {
-    if (GENERAL::images_on) show_sun_picture(mnu_sun_image.Checked());
-    forms::DoEvents();
-    const LayoutScales s = read_layout_scales();
-    place_frames_and_centre();
-    sun_x = center_x;
-    sun_y = center_y;
+    const LayoutScales s = begin_picture_layout();
 
     const auto lay_out_planet = [&](int i) {
         const auto size = static_cast<float>(picture_size(i, lay_out_body(i, s)));

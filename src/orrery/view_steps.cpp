@@ -112,3 +112,87 @@ void frmSolar::show_sun_picture(bool picture)
     img_Sun.setVisible(picture);
     Sun.setVisible(!picture);
 }
+
+forms::Item& frmSolar::body_item(int i, bool pictures)
+{
+    if (pictures) return *picture[i];
+    return *disc[i];
+}
+
+frmSolar::LayoutScales frmSolar::begin_picture_layout()
+{
+    if (GENERAL::images_on) show_sun_picture(mnu_sun_image.Checked());
+    forms::DoEvents();
+    const LayoutScales s = read_layout_scales();
+    place_frames_and_centre();
+    sun_x = center_x;
+    sun_y = center_y;
+    return s;
+}
+
+void frmSolar::size_earth_centred_bodies(const LayoutScales& s, bool pictures)
+{
+    const auto size_item = [&](int i, double size) {
+        const auto side = static_cast<float>(pictures ? picture_size(i, size) : size);
+        body_item(i, pictures).setHeight(side);
+        body_item(i, pictures).setWidth(side);
+    };
+    const auto lay_out_planet = [&](int i) {
+        const double size = lay_out_body(i, s);
+        size_orbit_ellipse(i);
+        size_item(i, size);
+    };
+
+    lay_out_planet(body::Earth);
+    forms::Item& earth = body_item(body::Earth, pictures);
+    earth.setLeft(center_x - earth.Width() / 2);
+    earth.setTop(center_y - earth.Height() / 2);
+
+    const auto sun = static_cast<float>(sun_size(s));
+    Sun.setHeight(sun);
+    Sun.setWidth(sun);
+    if (pictures) {
+        img_Sun.setHeight(sun);
+        img_Sun.setWidth(sun);
+        // The placement puts the Sun where it stands; the disc waits up and left meanwhile.
+        Sun.setLeft(center_x - orbit_radius[body::Earth] - Sun.Width() / 2);
+        Sun.setTop(center_y - orbit_radius[body::Earth] - Sun.Height() / 2);
+    }
+    sun_x = center_x;
+    sun_y = center_y;
+
+    lay_out_planet(body::Mercury);
+    lay_out_planet(body::Venus);
+    // The Moon may come closer than the Earth's disc or picture here: no lower bound.
+    size_item(body::Moon, lay_out_body(body::Moon, s));
+    for (int i : {body::Mars, body::Jupiter, body::Saturn, body::Uranus, body::Neptune, body::Pluto})
+        lay_out_planet(i);
+}
+
+bool frmSolar::place_earth_centred(bool pictures)
+{
+    // The spirograph draws its trail instead while the motion runs.
+    if (mnu_spiro.Checked() && GENERAL::motion_running) return false;
+
+    const double earth_longitude = body_longitude(body::Earth, GENERAL::day_number, rotation);
+    forms::Item& earth = body_item(body::Earth, pictures);
+    earth.setLeft(center_x - earth.Width() / 2);
+    earth.setTop(center_y - earth.Width() / 2);
+    lbl_earth.setLeft(earth.Left() + earth.Width());
+    lbl_earth.setTop(earth.Top() + earth.Height());
+
+    place_moon(body_item(body::Moon, pictures), center_x, center_y, earth_longitude);
+    if (pictures) {
+        place_sun_seen_from_earth(img_Sun, earth_longitude);
+        Sun.setLeft(sun_x - Sun.Width() / 2);
+        Sun.setTop(sun_y - Sun.Width() / 2);
+    } else {
+        place_sun_seen_from_earth(Sun, earth_longitude);
+    }
+    for (int i : {body::Mercury, body::Venus, body::Mars, body::Jupiter, body::Saturn, body::Uranus, body::Neptune,
+                  body::Pluto})
+        place_around_sun(i, body_item(i, pictures));
+    if (mnu_orbits.Checked()) centre_orbits_on_sun();
+    Text1.setText(day_to_date_text(GENERAL::day_number));
+    return true;
+}
