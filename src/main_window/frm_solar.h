@@ -175,7 +175,7 @@ private:
     double place_around_sun(int i, forms::Item& body);
     // The Moon around (x, y), and its phase when shown.
     void place_moon(forms::Item& moon, double x, double y, double earth_longitude);
-    // The Sun opposite the Earth's direction from it, seen from the centre; sets sun_x, sun_y.
+    // The Sun as seen from the Earth at the centre, with its label; sets sun_x, sun_y.
     void place_sun_seen_from_earth(forms::Item& sun, double earth_longitude);
     void centre_orbits_on_sun();
     forms::Item& body_item(int i, bool pictures);
