@@ -102,6 +102,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 };
 
 class Button final : public Control<QPushButton> {

@@ -153,6 +153,7 @@ frmSolar::frmSolar()
     design_view();
     design_menus();
     wire_handlers();
+    wire_view_options();
 }
 
 void frmSolar::design_panel()
@@ -305,8 +306,8 @@ void frmSolar::design_menus()
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
     for (forms::MenuItem* m : {&mnu_start, &mnu_today, &mnu_defaults, &mnu_print, &mnu_color, &mnu_info,
-                               &mnu_controls, &mnu_clear, &mnu_labels, &mnu_images, &mnu_moon_phase, &mnu_ec,
-                               &mnu_align_set, &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
+                               &mnu_controls, &mnu_clear, &mnu_align_set, &mnu_spiro, &mnu_spiro_controls,
+                               &mnu_tooltip, &mnu_about})
         m->setEnabled(false);
 }
 

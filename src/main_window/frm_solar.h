@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "forms/items.h"
 #include "forms/menu.h"
+#include "platform/picture_clip.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
     forms::TextBox txt_rotation;
     forms::Frame frame_Moon_Phase;
     forms::Image Picture1;
+    // The grid of Moon phases that Picture1 shows one cell of (never shown itself).
+    platform::PictureClip MoonClip;
     forms::Label lbl_loading_images;
     forms::Button btn_distraction;
 
@@ -82,6 +85,8 @@ public:
     std::int16_t rotation = 180;
     float moon_phase_index = 0;
     bool images_loaded = false;
+    // The program's folder and a separator, where the body pictures are read from.
+    QString image_path;
 
     // The discs, pictures, labels and orbits by body index (nullptr where a body has none).
     std::array<forms::Shape*, 10> disc{};
@@ -132,6 +137,8 @@ public:
     void mnu_sun_image_Click();
     void mnu_moon_phase_Click();
     void mnu_ec_Click();
+    void img_Sun_DblClick();
+    void img_earth_DblClick();
 
     void btn_moons_Click();
     void mnu_jupiter_Click();
@@ -149,4 +156,38 @@ private:
     void wire_handlers();
     // The layouts' shared start: the frames and the centre (steps of every layout).
     void place_frames_and_centre();
+
+    // ---- Steps shared by the Earth-centred and picture views (orrery/view_steps.cpp)
+    struct LayoutScales {
+        double planet_scale = 0;  // km per twip; 0 when the box holds no usable scale
+        double min_size = 0;      // twips
+        bool orbits_to_scale = false;
+        bool planets_to_scale = false;
+        bool sun_to_scale = false;
+    };
+    LayoutScales read_layout_scales();
+    // A body's table values, orbit radius and size (returned, twips).
+    double lay_out_body(int i, const LayoutScales& s);
+    double sun_size(const LayoutScales& s) const;
+    static double picture_size(int i, double size);
+    void size_orbit_ellipse(int i);
+    // A planet (and its label) on its orbit around (sun_x, sun_y); returns its longitude.
+    double place_around_sun(int i, forms::Item& body);
+    // The Moon around (x, y), and its phase when shown.
+    void place_moon(forms::Item& moon, double x, double y, double earth_longitude);
+    // The Sun as seen from the Earth at the centre, with its label; sets sun_x, sun_y.
+    void place_sun_seen_from_earth(forms::Item& sun, double earth_longitude);
+    void centre_orbits_on_sun();
+    forms::Item& body_item(int i, bool pictures);
+    // The picture layouts' start: the Sun's choice, pending events, the boxes, frames and centre.
+    LayoutScales begin_picture_layout();
+    // The Earth-centred layouts after the centre: every disc or picture sized, the Earth's centred.
+    void size_earth_centred_bodies(const LayoutScales& s, bool pictures);
+    // The Earth-centred placements, of the discs or the pictures, up to the date box; false
+    // when the spirograph trail draws instead.
+    bool place_earth_centred(bool pictures);
+    void show_sun_picture(bool picture);
+
+    void wire_view_options();
+    void design_moon_phase();
 };

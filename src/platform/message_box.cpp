@@ -14,7 +14,10 @@ public:
     int show(const Message& m) override
     {
         QMessageBox box(QMessageBox::NoIcon, m.title, m.prompt, QMessageBox::Ok, QApplication::activeWindow());
+        // A box that waits for the user shows the normal pointer, even inside long work.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
         box.exec();
+        QApplication::restoreOverrideCursor();
         return vbOK;
     }
 };

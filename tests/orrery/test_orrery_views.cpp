@@ -1,0 +1,329 @@
+// The Earth-centred disc view, the two picture views and the moon phase.
+
+#include "analysis/frm_alignments.h"
+#include "main_window/frm_solar.h"
+#include "orrery/orbital_model.h"
+#include "shared/body_table.h"
+#include "support/main_window.h"
+
+#include <QtTest>
+#include <cmath>
+
+using test_support::box_centre;
+using test_support::centre_of;
+using test_support::Program;
+using test_support::set_units_of_75;
+using test_support::start_main_window;
+
+namespace {
+
+bool near(double a, double b, double tolerance = 0.01) { return std::abs(a - b) <= tolerance; }
+
+QString where(const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3); }
+
+// Lightness of a pixel of the moon-phase grid.
+int grey(const QImage& cell, int x, int y) { return qGray(cell.pixel(x, y)); }
+
+}  // namespace
+
+class TestOrreryViews : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+
+    frmSolar& start_with_pictures()
+    {
+        test_support::install_body_pictures(*program);
+        frmSolar& f = start_main_window();
+        set_units_of_75(f);
+        f.txt_min_dia.setText(QStringLiteral("4"));  // 60 twips
+        f.mnu_images.action()->trigger();
+        return f;
+    }
+
+private slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
+
+    // ---- Earth-centred disc view
+
+    void sun_stands_opposite_the_earths_direction_from_it()
+    {
+        frmSolar& f = start_main_window();
+        set_units_of_75(f);
+        f.HScroll1.setValue(0);
+        f.mnu_ec.action()->trigger();
+        QCOMPARE(f.orbit_radius[body::Earth], 975.0f);
+        struct Case {
+            std::int16_t rotation;
+            float view_angle;
+            double dx, dy;
+        };
+        for (const Case c : {Case{180, 90, 873.213, 433.733}, Case{0, 90, -873.213, -433.733},
+                             Case{180, 30, 873.213, 216.866}}) {
+            f.rotation = c.rotation;
+            f.view_angle = c.view_angle;
+            f.initialize_EC();
+            const QPointF sun = centre_of(f.Sun);
+            QVERIFY2(near(sun.x() - f.center_x, c.dx) && near(sun.y() - f.center_y, c.dy), qPrintable(where(sun - QPointF(f.center_x, f.center_y))));
+            QVERIFY(near(f.sun_x, sun.x(), 0.001) && near(f.sun_y, sun.y(), 0.001));
+            QCOMPARE(centre_of(f.Earth), QPointF(f.center_x, f.center_y));
+            QCOMPARE(f.lbl_sun.Left(), f.Sun.Left() + f.Sun.Width());
+            QCOMPARE(f.lbl_sun.Top(), f.Sun.Top() + f.Sun.Height());
+            QCOMPARE(f.lbl_earth.Left(), f.Earth.Left() + f.Earth.Width());
+            // The planets circle the Sun wherever it stands.
+            const double tilt = std::sin(c.view_angle * orbital_model::deg_to_rad_tilt);
+            for (int i : {body::Mercury, body::Mars, body::Pluto}) {
+                const QPointF p = centre_of(*f.disc[i]) - QPointF(f.sun_x, f.sun_y);
+                QVERIFY(near(std::hypot(p.x(), p.y() / tilt), f.orbit_radius[i], 0.05));
+            }
+        }
+    }
+
+    void orbits_follow_the_sun_only_while_shown()
+    {
+        frmSolar& f = start_main_window();
+        f.mnu_ec.action()->trigger();
+        QVERIFY(!f.mnu_orbits.Checked());
+        const float hidden_left = f.Mars_Orbit.Left();
+        f.HScroll1.setValue(f.HScroll1.Value() + 90);
+        QCOMPARE(f.Mars_Orbit.Left(), hidden_left);
+        // Turned on by calling the handler (the entry is disabled here).
+        f.mnu_orbits_Click();
+        for (int step : {0, 45}) {
+            f.HScroll1.setValue(f.HScroll1.Value() + step);
+            for (const forms::Shape* o : f.orbit)
+                if (o) QCOMPARE(box_centre(*o), QPointF(f.sun_x, f.sun_y));
+            // The Earth's orbit passes through the Earth at the centre.
+            QVERIFY(near(std::hypot(f.sun_x - f.center_x, f.sun_y - f.center_y), f.Earth_Orbit.Width() / 2, 0.05));
+        }
+    }
+
+    void moon_may_come_inside_the_earth_in_the_earth_centred_views()
+    {
+        frmSolar& f = start_main_window();
+        f.chk_to_scale.setValue(1);
+        f.txt_scale.setText(QStringLiteral("2000000"));
+        f.mnu_ec.action()->trigger();
+        QVERIFY(near(f.orbit_radius[body::Moon], 384400.0 / 2000000, 1e-6));
+        QVERIFY(f.orbit_radius[body::Moon] < f.Earth.Height());
+        const QPointF moon = centre_of(f.Luna) - QPointF(f.center_x, f.center_y);
+        QVERIFY(std::hypot(moon.x(), moon.y()) < 0.5);
+    }
+
+    void planets_to_scale_use_each_bodys_own_diameter()
+    {
+        frmSolar& f = start_main_window();
+        f.chk_planets_to_scale.setValue(1);
+        f.txt_planets_scale.setText(QStringLiteral("20"));
+        f.txt_min_dia.setText(QStringLiteral("0"));
+        f.mnu_ec.action()->trigger();
+        QCOMPARE(f.Neptune.Width(), 49528.0f / 20);
+        QCOMPARE(f.Pluto.Width(), 2300.0f / 20);
+        QCOMPARE(f.Luna.Width(), 3476.0f / 20);
+    }
+
+    void finder_date_follows_even_while_hidden()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = forms::form<frm_alignments>();
+        QVERIFY(!finder.Visible());
+        const QString before = finder.Text1.Text();
+        f.HScroll1.setValue(100);  // Sun-centred: the hidden finder keeps its date
+        QCOMPARE(finder.Text1.Text(), before);
+        f.mnu_ec.action()->trigger();
+        f.HScroll1.setValue(200);
+        QCOMPARE(finder.Text1.Text(), orbital_model::day_to_date_text(200));
+        QCOMPARE(f.Text1.Text(), orbital_model::day_to_date_text(200));
+    }
+
+    void spirograph_with_motion_stops_the_earth_centred_placements()
+    {
+        frmSolar& f = start_with_pictures();
+        f.mnu_ec.action()->trigger();
+        f.mnu_spiro.setChecked(true);
+        GENERAL::motion_running = true;
+        GENERAL::day_number += 100;
+        const QString date = f.Text1.Text();
+        const float disc_left = f.Mars.Left(), picture_left = f.img_mars.Left();
+        f.plot_EC();
+        f.pic_plot_EC();
+        QCOMPARE(f.Mars.Left(), disc_left);
+        QCOMPARE(f.img_mars.Left(), picture_left);
+        QCOMPARE(f.Text1.Text(), date);
+        // Only the Sun's choice is made.
+        f.mnu_sun_image.setChecked(false);
+        f.pic_plot_EC();
+        QVERIFY(f.Sun.Visible() && !f.img_Sun.Visible());
+        GENERAL::motion_running = false;
+        f.mnu_spiro.setChecked(false);
+    }
+
+    // ---- Moon phase
+
+    void phase_index_picks_its_cell()
+    {
+        frmSolar& f = start_main_window();
+        QVERIFY(f.Picture1.Picture().isNull());
+        QCOMPARE(f.MoonClip.Picture().size(), QSize(480, 400));
+        struct Case {
+            float index;
+            int cell;
+        };
+        for (const Case c : {Case{0, 0}, Case{14.5f, 14}, Case{28.99f, 28}}) {
+            f.moon_phase_index = c.index;
+            f.Moon_Calc();
+            QCOMPARE(f.Picture1.Picture(), f.MoonClip.GraphicCell(c.cell));
+        }
+        // The cells show what their numbers say: 14 is black, 0 a full disc.
+        const QImage new_moon = f.MoonClip.GraphicCell(14);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x) QVERIFY(grey(new_moon, x, y) < 16);
+        const QImage full = f.MoonClip.GraphicCell(0);
+        QCOMPARE(full.size(), QSize(80, 80));
+        for (int x : {12, 40, 68}) QVERIFY(grey(full, x, 40) > 80);
+        QVERIFY(grey(full, 1, 1) < 16);
+    }
+
+    void phase_on_day_0_is_a_waxing_gibbous_moon_on_screen()
+    {
+        frmSolar& f = start_main_window();
+        f.HScroll1.setValue(0);
+        f.mnu_moon_phase.action()->trigger();
+        QVERIFY(f.frame_Moon_Phase.Visible());
+        QVERIFY(near(f.moon_phase_index, 25.8973, 1e-4));
+        QCOMPARE(f.Picture1.Picture(), f.MoonClip.GraphicCell(25));
+        // The cell fills the 1212-twip picture: lit right, dark left, as drawn.
+        const QImage shown = f.frame_Moon_Phase.grab().toImage();
+        const int inset = f.frame_Moon_Phase.inset_px();
+        const auto at = [&](double u, double v) {
+            return qGray(shown.pixel(inset + qRound((120 + u * 1212) / 15), inset + qRound((240 + v * 1212) / 15)));
+        };
+        QVERIFY(at(0.8, 0.5) > 80);
+        QVERIFY(at(0.2, 0.5) < 40);
+        f.moon_phase_index = 14.5f;
+        f.Moon_Calc();
+        QVERIFY(qGray(f.frame_Moon_Phase.grab().toImage().pixel(inset + 48, inset + 56)) < 16);
+        f.moon_phase_index = 0;
+        f.Moon_Calc();
+        QVERIFY(qGray(f.frame_Moon_Phase.grab().toImage().pixel(inset + 48, inset + 56)) > 80);
+    }
+
+    void phase_stays_while_not_shown()
+    {
+        frmSolar& f = start_main_window();
+        f.HScroll1.setValue(0);
+        f.mnu_moon_phase_Click();
+        f.mnu_moon_phase_Click();
+        QVERIFY(!f.frame_Moon_Phase.Visible());
+        f.HScroll1.setValue(7);
+        QVERIFY(near(f.moon_phase_index, 25.8973, 1e-4));
+        QCOMPARE(f.Picture1.Picture(), f.MoonClip.GraphicCell(25));
+    }
+
+    // ---- Picture views
+
+    void sun_centred_pictures_are_sized_and_placed()
+    {
+        frmSolar& f = start_with_pictures();
+        QVERIFY(GENERAL::images_on);
+        const float sizes[] = {60, 105, 112.5, 60, 150, 225, 206.25f * 1.77f, 150, 150, 60};
+        const float radii[] = {375, 675, 975, 150, 1275, 1575, 1875, 2175, 2475, 2775};
+        const QPointF sun(f.sun_x, f.sun_y);
+        QCOMPARE(sun, QPointF(f.center_x, f.center_y));
+        for (int i = 0; i < 10; ++i) {
+            const forms::Image& p = *f.picture[i];
+            QVERIFY(near(p.Width(), sizes[i], 0.001));
+            QCOMPARE(p.Height(), p.Width());
+            QCOMPARE(f.orbit_radius[i], radii[i]);
+            if (i == body::Moon) continue;
+            const QPointF d = centre_of(p) - sun;
+            QVERIFY2(near(std::hypot(d.x(), d.y()), radii[i], 0.05), qPrintable(where(d)));
+            QCOMPARE(f.label[i]->Left(), p.Left() + p.Width());
+            QCOMPARE(f.label[i]->Top(), p.Top() + p.Height());
+            QCOMPARE(box_centre(*f.orbit[i]), sun);
+        }
+        const QPointF moon = centre_of(f.img_luna) - centre_of(f.img_earth);
+        QVERIFY(near(std::hypot(moon.x(), moon.y()), 150, 0.05));
+        // The Sun: picture and disc of one size at one place.
+        QVERIFY(f.img_Sun.Visible() && !f.Sun.Visible());
+        QCOMPARE(f.img_Sun.Width(), 300.0f);
+        QCOMPARE(centre_of(f.img_Sun), sun);
+        QCOMPARE(centre_of(f.Sun), sun);
+        QCOMPARE(f.lbl_sun.Left(), f.sun_x + 20);
+        f.mnu_sun_image_Click();
+        QVERIFY(!f.img_Sun.Visible() && f.Sun.Visible());
+        QCOMPARE(f.Sun.Width(), 300.0f);
+        QCOMPARE(centre_of(f.Sun), sun);
+        // Whatever the date box holds, a placement writes the date.
+        f.Text1.setText(QStringLiteral("not a date"));
+        f.pic_plot();
+        QCOMPARE(f.Text1.Text(), orbital_model::day_to_date_text(GENERAL::day_number));
+    }
+
+    void pictures_below_the_minimum_take_it_saturn_still_larger()
+    {
+        frmSolar& f = start_with_pictures();
+        f.chk_planets_to_scale.setValue(1);
+        f.txt_planets_scale.setText(QStringLiteral("1000000000"));
+        f.initialize_images();
+        for (int i = 0; i < 10; ++i) QCOMPARE(f.picture[i]->Width(), i == body::Saturn ? 60 * 1.77f : 60.0f);
+        QCOMPARE(f.img_Sun.Width(), 300.0f);
+    }
+
+    void moon_keeps_outside_the_earth_picture_only_when_sun_centred()
+    {
+        frmSolar& f = start_with_pictures();
+        f.chk_to_scale.setValue(1);
+        f.txt_scale.setText(QStringLiteral("2000000"));
+        f.initialize_images();
+        QCOMPARE(f.orbit_radius[body::Moon], f.img_earth.Height());
+        const QPointF moon = centre_of(f.img_luna) - centre_of(f.img_earth);
+        QVERIFY(near(std::hypot(moon.x(), moon.y()), f.img_earth.Height(), 0.05));
+        f.mnu_ec_Click();
+        QVERIFY(f.orbit_radius[body::Moon] < 1);
+        const QPointF inside = centre_of(f.img_luna) - centre_of(f.img_earth);
+        QVERIFY(std::hypot(inside.x(), inside.y()) < 1);
+    }
+
+    void earth_centred_pictures_mirror_the_sun_centred_ones()
+    {
+        frmSolar& f = start_with_pictures();
+        f.HScroll1.setValue(1234);
+        const QPointF earth_from_sun = centre_of(f.img_earth) - QPointF(f.sun_x, f.sun_y);
+        f.mnu_ec.action()->trigger();
+        const QPointF centre(f.center_x, f.center_y);
+        QCOMPARE(centre_of(f.img_earth), centre);
+        const QPointF sun = centre_of(f.img_Sun);
+        QVERIFY2(near(sun.x() - centre.x(), -earth_from_sun.x()) && near(sun.y() - centre.y(), -earth_from_sun.y()),
+                 qPrintable(where(sun - centre)));
+        QCOMPARE(centre_of(f.Sun), QPointF(f.sun_x, f.sun_y));
+        QCOMPARE(f.lbl_sun.Left(), f.img_Sun.Left() + f.img_Sun.Width());
+        QCOMPARE(f.lbl_sun.Top(), f.img_Sun.Top() + f.img_Sun.Height());
+        const QPointF jupiter = centre_of(f.img_jupiter) - QPointF(f.sun_x, f.sun_y);
+        QVERIFY(near(std::hypot(jupiter.x(), jupiter.y()), f.orbit_radius[body::Jupiter], 0.05));
+        // The Earth stays while the date moves; the Sun runs round it.
+        f.HScroll1.setValue(1300);
+        QCOMPARE(centre_of(f.img_earth), centre);
+        QVERIFY(centre_of(f.img_Sun) != sun);
+        const QPointF moved = centre_of(f.img_Sun) - centre;
+        QVERIFY(near(std::hypot(moved.x(), moved.y()), f.orbit_radius[body::Earth], 0.05));
+        QCOMPARE(f.lbl_earth.Left(), f.img_earth.Left() + f.img_earth.Width());
+    }
+
+    void edge_on_every_body_lies_on_the_line_through_the_centre()
+    {
+        frmSolar& f = start_with_pictures();
+        f.view_angle = 0;
+        f.initialize_images();
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(centre_of(*f.picture[i]).y(), double(f.sun_y));
+            if (f.orbit[i]) QCOMPARE(f.orbit[i]->Height(), 0.0f);
+        }
+        f.mnu_ec_Click();
+        for (const forms::Item* p : std::initializer_list<const forms::Item*>{&f.img_Sun, &f.Sun, &f.img_luna, &f.img_mars})
+            QCOMPARE(centre_of(*p).y(), double(f.center_y));
+    }
+};
+
+QTEST_MAIN(TestOrreryViews)
+#include "test_orrery_views.moc"
