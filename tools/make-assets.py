@@ -2,7 +2,7 @@
 """Draws Orvantis's bitmaps into assets/.
 
   moon_phases.bmp  the 6 x 5 grid of Moon phases (8-bit, 256 greys)
-  <body>.gif       one shaded sphere per body, 160 x 160 on black
+  <body>.gif       one shaded sphere per body, 160 x 160, transparent around it
 
 Everything is procedural with fixed seeds, so a run writes the same bytes
 each time on a given machine.  Only numpy is needed: the BMP and GIF
@@ -149,15 +149,20 @@ class Canvas:
         self.x = np.broadcast_to(c[None, :], (n, n))
         self.y = np.broadcast_to(-c[:, None], (n, n))
         self.img = np.zeros((n, n, 3))
+        self.alpha = np.zeros((n, n))   # coverage; img holds colour times coverage
 
     def disc(self, radius, cx=0.0, cy=0.0):
         return Disc(self, radius, cx, cy)
 
     def pixels(self):
-        """Box-filters the samples down and rounds to bytes, shape (size, size, 3)."""
+        """Box-filters the samples down: colours as bytes, shape (size, size, 3),
+        and which pixels are covered enough to be opaque (GIF has no partial
+        transparency, so an edge pixel is either the body's colour or clear)."""
         s = self.size
         small = self.img.reshape(s, SS, s, SS, 3).mean(axis=(1, 3))
-        return np.clip(np.rint(small * 255.0), 0, 255).astype(np.uint8)
+        cover = self.alpha.reshape(s, SS, s, SS).mean(axis=(1, 3))
+        colour = small / np.maximum(cover, 1e-6)[..., None]
+        return np.clip(np.rint(colour * 255.0), 0, 255).astype(np.uint8), cover >= 0.5
 
 
 class Disc:
@@ -188,6 +193,7 @@ class Disc:
 
     def paint(self, colour):
         self.canvas.img[self.mask] = colour
+        self.canvas.alpha[self.mask] = 1.0
 
 
 def diffuse(N, light=LIGHT, ambient=0.035, wrap=0.0):
@@ -348,6 +354,7 @@ def draw_sun():
     g = (0.65 * np.exp(-(r - R) / 0.07) + 0.40 * np.exp(-(r - R) / 0.25)) * fade
     cv.img[:] = rgb(255, 150, 40)[None, None, :] * np.clip(g, 0.0, 1.0)[..., None]
     cv.img += (rgb(255, 220, 120) * 0.5)[None, None, :] * np.clip(np.exp(-(r - R) / 0.03) * fade, 0, 1)[..., None]
+    cv.alpha[:] = np.clip(g, 0.0, 1.0)
     d = cv.disc(R)
     P = d.N
     mu = P[:, 2]
@@ -420,6 +427,7 @@ def draw_earth():
     day = np.clip((cv.x * LIGHT[0] + cv.y * LIGHT[1]) / np.maximum(r, 1e-6) + 0.4, 0.0, 1.0)
     glow = np.exp(-np.clip(r - R, 0.0, None) / 0.018) * 0.55 * day
     cv.img[out] = rgb(90, 140, 255) * glow[out][:, None]
+    cv.alpha[out] = glow[out]
     return cv
 
 
@@ -546,6 +554,7 @@ def draw_saturn():
     in_front = d.mask & front
     over[in_front] = gimg[in_front] * (1.0 - dens[in_front][:, None]) + (ring_rgb * dens[..., None])[in_front]
     cv.img[:] = np.clip(over, 0.0, 1.0)
+    cv.alpha[:] = np.where(d.mask, 1.0, np.clip(dens, 0.0, 1.0))
     return cv
 
 
@@ -653,16 +662,16 @@ def median_cut(pixels, count):
     return np.array([(cols[b] * counts[b][:, None]).sum(axis=0) / counts[b].sum() for b in boxes])
 
 
-def palettize(rgb8):
-    """Index image and 256-entry palette; entry 0 is pure black for the background."""
+def palettize(rgb8, opaque):
+    """Index image and 256-entry palette; entry 0 is the transparent background."""
     flat = rgb8.reshape(-1, 3)
-    non_black = flat[np.any(flat != 0, axis=1)]
-    pal = np.rint(median_cut(non_black, 255)).astype(np.int64)
+    solid = opaque.reshape(-1)
+    pal = np.rint(median_cut(flat[solid], 255)).astype(np.int64)
     pal = pal[np.lexsort((pal[:, 2], pal[:, 1], pal[:, 0], pal.sum(axis=1)))]
-    pal = np.vstack([np.zeros((1, 3), np.int64), pal])
     f = flat.astype(np.int64)
     d = ((f[:, None, :] - pal[None, :, :]) ** 2).sum(axis=2)
-    idx = np.argmin(d, axis=1).astype(np.uint8)
+    idx = np.where(solid, np.argmin(d, axis=1) + 1, 0).astype(np.uint8)
+    pal = np.vstack([np.zeros((1, 3), np.int64), pal])
     full = np.zeros((256, 3), np.uint8)
     full[:len(pal)] = pal
     return idx.reshape(rgb8.shape[:2]), full
@@ -715,9 +724,10 @@ def lzw(data, min_code=8):
 
 def gif_bytes(idx, pal):
     h, w = idx.shape
-    out = bytearray(b"GIF87a")
+    out = bytearray(b"GIF89a")
     out += struct.pack("<HHBBB", w, h, 0xF7, 0, 0)   # global table of 256, bg index 0
     out += pal.astype(np.uint8).tobytes()
+    out += b"\x21\xf9\x04\x01\x00\x00\x00\x00"    # index 0 is transparent
     out += b"," + struct.pack("<HHHHB", 0, 0, w, h, 0)
     out.append(8)
     data = lzw(idx.tobytes())
@@ -757,7 +767,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     write(os.path.join(args.out, "moon_phases.bmp"), bmp_bytes(make_moon_grid()))
     for name, draw in BODIES:
-        idx, pal = palettize(draw().pixels())
+        idx, pal = palettize(*draw().pixels())
         write(os.path.join(args.out, name + ".gif"), gif_bytes(idx, pal))
 
 

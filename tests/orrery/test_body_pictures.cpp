@@ -111,16 +111,20 @@ private slots:
             const QRect box = forms::to_px_rect(jupiter.Left(), jupiter.Top(), jupiter.Width(), jupiter.Height())
                                   .toAlignedRect();
             QImage drawn(f.client().size(), QImage::Format_RGB32);
-            drawn.fill(Qt::white);
+            const QRgb background = qRgb(255, 0, 255);
+            drawn.fill(background);
             QPainter painter(&drawn);
             jupiter.paint(painter);
             painter.end();
-            // The picture's black corners sit in the corners of its box, and its lit face in the middle.
+            // Clear corners; the body reaches across the box at its middle, and nothing is drawn outside it.
             const QPoint mid = box.center();
             for (const QPoint& corner : {box.topLeft() + QPoint(1, 1), box.bottomRight() - QPoint(1, 1)})
-                QVERIFY(qGray(drawn.pixel(corner)) < 40);
+                QCOMPARE(drawn.pixel(corner), background);
+            const int inset = qMax(1, box.width() * 15 / 100);
+            for (const QPoint& edge : {QPoint(box.left() + inset, mid.y()), QPoint(box.right() - inset, mid.y())})
+                QVERIFY(drawn.pixel(edge) != background);
             for (const QPoint& outside : {box.topLeft() - QPoint(2, 0), box.bottomRight() + QPoint(2, 0)})
-                QCOMPARE(qGray(drawn.pixel(outside)), 255);
+                QCOMPARE(drawn.pixel(outside), background);
             QVERIFY(qGray(drawn.pixel(mid)) > 60);
         }
     }
