@@ -152,6 +152,10 @@ frmSolar::frmSolar()
     design_view();
     design_menus();
     wire_handlers();
+    wire_date_entry();
+    wire_motion();
+    wire_scales();
+    wire_view_angle();
 }
 
 void frmSolar::design_panel()
@@ -303,7 +307,7 @@ void frmSolar::design_menus()
     mnu_sun_image.setEnabled(false);
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
-    for (forms::MenuItem* m : {&mnu_start, &mnu_today, &mnu_defaults, &mnu_print, &mnu_color, &mnu_jupiter, &mnu_info,
+    for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_jupiter, &mnu_info,
                                &mnu_controls, &mnu_clear, &mnu_labels, &mnu_images, &mnu_moon_phase, &mnu_ec,
                                &mnu_align_set, &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
         m->setEnabled(false);
@@ -311,8 +315,6 @@ void frmSolar::design_menus()
 
 void frmSolar::wire_handlers()
 {
-    HScroll1.Change = [this] { HScroll1_Change(); };
-    HScroll1.Scroll = [this] { HScroll1_Scroll(); };
     cmd_help.Click = [this] { cmd_help_Click(); };
     mnu_contents.Click = [this] { mnu_contents_Click(); };
     mnu_exit.Click = [this] { mnu_exit_Click(); };
