@@ -5,6 +5,7 @@
 #include "forms/color.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
 
     // Offset of the inner area from the widget's edge, in pixels (a border).
     int inset_px() const { return inset_; }
+    // While items paint: the area being repainted, in inner pixels.
+    const QRegion& painting_region() const { return painting_; }
 
 protected:
     void set_inset(int px) { inset_ = px; }
@@ -74,6 +77,7 @@ private:
     QImage transient_;   // drawing shown until the next repaint of its area
     bool drawn_ = false;
     bool transient_drawn_ = false;
+    QRegion painting_;
 };
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
 
 namespace forms {
 
@@ -119,6 +120,27 @@ ScrollBar::ScrollBar(QWidget& parent, Qt::Orientation orientation) : Control<QSc
     connect(this, &QScrollBar::sliderReleased, this, [this] {
         if (Change) Change();
     });
+}
+
+QRect ScrollBar::thumb() const
+{
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+}
+
+void ScrollBar::sliderChange(SliderChange change)
+{
+    // A date bar moves its thumb by a pixel every few hundred values: a new
+    // value that leaves the thumb where it is needs no repaint.
+    if (change == SliderValueChange) {
+        const QRect now = thumb();
+        if (now == painted_thumb_) return;
+        painted_thumb_ = now;
+    } else {
+        painted_thumb_ = QRect();
+    }
+    QScrollBar::sliderChange(change);
 }
 
 // ---- ComboBox

@@ -150,6 +150,13 @@ public:
     std::function<void()> Change;
     // The thumb is being dragged.
     std::function<void()> Scroll;
+
+protected:
+    void sliderChange(SliderChange change) override;
+
+private:
+    QRect thumb() const;
+    QRect painted_thumb_;
 };
 
 class ComboBox final : public Control<QComboBox> {
