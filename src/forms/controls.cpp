@@ -133,14 +133,14 @@ void ScrollBar::sliderChange(SliderChange change)
 {
     // A date bar moves its thumb by a pixel every few hundred values: a new
     // value that leaves the thumb where it is needs no repaint.
-    if (change == SliderValueChange) {
-        const QRect now = thumb();
-        if (now == painted_thumb_) return;
-        painted_thumb_ = now;
-    } else {
-        painted_thumb_ = QRect();
-    }
+    if (change == SliderValueChange && thumb() == painted_thumb_) return;
     QScrollBar::sliderChange(change);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e)
+{
+    painted_thumb_ = thumb();
+    QScrollBar::paintEvent(e);
 }
 
 // ---- ComboBox

@@ -153,6 +153,7 @@ public:
 
 protected:
     void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QRect thumb() const;

@@ -152,6 +152,11 @@ private slots:
         QCOMPARE(f.Mercury.Width(), 600.0f);
         f.chk_planets_to_scale.setValue(1);
         QCOMPARE(f.Mercury.Width(), 750.0f);
+        // Any size reaches the layout this way; the window still draws.
+        type_into(f.txt_min_dia, QStringLiteral("1e9"), false);
+        QTest::keyClick(&f.txt_min_dia, Qt::Key_Tab);
+        QCOMPARE(f.Mercury.Width(), 1.5e10f);
+        QVERIFY(!f.client().grab().isNull());
         QCOMPARE(program->messages.messages.size(), 2u);
     }
 
