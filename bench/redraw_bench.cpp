@@ -135,9 +135,9 @@ int main(int argc, char* argv[])
 
     std::sort(pass_us.begin(), pass_us.end());
     const double median = pass_us.empty() ? 0 : pass_us[pass_us.size() / 2];
-    std::printf("motion: %zu passes in %.3f s: %.0f passes/s, median pass %.1f us, caption \"%s\"\n",
-                pass_us.size(), loop_s, static_cast<double>(pass_us.size()) / loop_s, median,
-                qPrintable(f.btn_test.Caption()));
+    // The first pass draws nothing: the scroll bar is already on its day.
+    std::printf("motion: %d passes (%zu drawn) in %.3f s: %.0f passes/s, median pass %.1f us, caption \"%s\"\n",
+                passes, pass_us.size(), loop_s, passes / loop_s, median, qPrintable(f.btn_test.Caption()));
     std::printf("peak memory (VmHWM): %s\n", qPrintable(peak_memory()));
 
     forms::destroy_all_forms();
