@@ -191,6 +191,7 @@ private:
     void wire_scales();
     void check_scale_limits(forms::TextBox& box);
     void copy_locked_scale(forms::TextBox& from);
+    void scale_box_KeyPress(forms::TextBox& box, const forms::CheckBox& to_scale, int& key_ascii);
     enum class Zoom { orbits_in, orbits_out, planets_in, planets_out };
     void zoom(Zoom z);
     void reinit_with_orbits_off();

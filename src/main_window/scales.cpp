@@ -60,17 +60,20 @@ void frmSolar::check_scale_limits(forms::TextBox& box)
     }
 }
 
-void frmSolar::txt_scale_Change() { copy_locked_scale(txt_scale); }
-
-void frmSolar::txt_scale_KeyPress(int& key_ascii)
+// Enter checks the box and lays out when its check box is set.
+void frmSolar::scale_box_KeyPress(forms::TextBox& box, const forms::CheckBox& to_scale, int& key_ascii)
 {
     // Every key copies the text as it is before the key.
-    copy_locked_scale(txt_scale);
+    copy_locked_scale(box);
     if (key_ascii != 13) return;
-    check_scale_limits(txt_scale);
-    if (chk_to_scale.Value() == 1) reinit_current_mode();
+    check_scale_limits(box);
+    if (to_scale.Value() == 1) reinit_current_mode();
     key_ascii = 0;
 }
+
+void frmSolar::txt_scale_Change() { copy_locked_scale(txt_scale); }
+
+void frmSolar::txt_scale_KeyPress(int& key_ascii) { scale_box_KeyPress(txt_scale, chk_to_scale, key_ascii); }
 
 void frmSolar::txt_scale_LostFocus()
 {
@@ -84,11 +87,7 @@ void frmSolar::txt_planets_scale_Change() { copy_locked_scale(txt_planets_scale)
 
 void frmSolar::txt_planets_scale_KeyPress(int& key_ascii)
 {
-    copy_locked_scale(txt_planets_scale);
-    if (key_ascii != 13) return;
-    check_scale_limits(txt_planets_scale);
-    if (chk_planets_to_scale.Value() == 1) reinit_current_mode();
-    key_ascii = 0;
+    scale_box_KeyPress(txt_planets_scale, chk_planets_to_scale, key_ascii);
 }
 
 void frmSolar::txt_planets_scale_LostFocus()
