@@ -11,7 +11,25 @@
 
 namespace forms {
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+namespace {
+std::function<void()>& do_events_observer()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void set_do_events_observer(std::function<void()> observer) { do_events_observer() = std::move(observer); }
+
+void DoEvents()
+{
+    if (do_events_observer()) {
+        // A copy: the observer may replace itself.
+        const auto observer = do_events_observer();
+        observer();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 AppInfo& App()
 {

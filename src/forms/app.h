@@ -3,6 +3,7 @@
 // screen, the application's title and help file, and the number of a text.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -10,6 +11,10 @@ namespace forms {
 
 // Lets pending window events run; nests inside handlers as the loops need.
 void DoEvents();
+// Runs at every DoEvents before the pending events, as a user acting between
+// the passes of a loop would (tests and the benchmark drive loops with it).
+// An empty function removes it.
+void set_do_events_observer(std::function<void()> observer);
 
 struct AppInfo {
     QString Title = QStringLiteral("Orvantis");

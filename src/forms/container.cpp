@@ -144,24 +144,32 @@ Item* Container::item_at(const QPointF& px) const
 
 void Container::paintEvent(QPaintEvent* e)
 {
+    // The dirty areas themselves, not their bounding box: bodies far apart
+    // would otherwise repaint everything between them, and large fills and
+    // copies are split over threads at a cost far above the work.
+    const QRegion& dirty = e->region();
     QPainter p(this);
-    p.setClipRegion(e->region());
-    p.fillRect(e->rect(), to_qcolor(back_color_));
+    p.setClipRegion(dirty);
+    const QColor back = to_qcolor(back_color_);
+    for (const QRect& r : dirty) p.fillRect(r, back);
     paint_decoration(p);
-    if (!persistent_.isNull()) p.drawImage(e->rect(), persistent_, e->rect());
+    if (!persistent_.isNull())
+        for (const QRect& r : dirty) p.drawImage(r, persistent_, r);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(inset_, inset_);
-    const QRectF area = QRectF(e->rect()).translated(-inset_, -inset_);
+    painting_ = dirty.translated(-inset_, -inset_);
     for (const Item* item : items_) {
-        if (!item->Visible() || !item->paint_bounds().intersects(area)) continue;
+        if (!item->Visible() || !painting_.intersects(item->paint_bounds().toAlignedRect())) continue;
         p.save();
         item->paint(p);
         p.restore();
     }
+    painting_ = QRegion();
     p.resetTransform();
-    if (transient_drawn_ && !transient_.isNull()) p.drawImage(e->rect(), transient_, e->rect());
+    if (transient_drawn_ && !transient_.isNull())
+        for (const QRect& r : dirty) p.drawImage(r, transient_, r);
 }
 
 void Container::resizeEvent(QResizeEvent* e)

@@ -5,6 +5,7 @@
 #include "forms/color.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -50,6 +51,8 @@ public:
 
     // Offset of the inner area from the widget's edge, in pixels (a border).
     int inset_px() const { return inset_; }
+    // While items paint: the area being repainted, in inner pixels.
+    const QRegion& painting_region() const { return painting_; }
 
     // A click on the area, or on an item that has no Click of its own.
     std::function<void()> Click;
@@ -78,6 +81,7 @@ private:
     QImage transient_;   // drawing shown until the next repaint of its area
     bool drawn_ = false;
     bool transient_drawn_ = false;
+    QRegion painting_;
 };
 
 }  // namespace forms

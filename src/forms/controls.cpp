@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
 
 namespace forms {
 
@@ -137,6 +138,27 @@ ScrollBar::ScrollBar(QWidget& parent, Qt::Orientation orientation) : Control<QSc
     connect(this, &QScrollBar::sliderReleased, this, [this] {
         if (Change) Change();
     });
+}
+
+QRect ScrollBar::thumb() const
+{
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+}
+
+void ScrollBar::sliderChange(SliderChange change)
+{
+    // A date bar moves its thumb by a pixel every few hundred values: a new
+    // value that leaves the thumb where it is needs no repaint.
+    if (change == SliderValueChange && thumb() == painted_thumb_) return;
+    QScrollBar::sliderChange(change);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e)
+{
+    painted_thumb_ = thumb();
+    QScrollBar::paintEvent(e);
 }
 
 // ---- ComboBox

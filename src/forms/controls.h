@@ -151,6 +151,14 @@ public:
     std::function<void()> Change;
     // The thumb is being dragged.
     std::function<void()> Scroll;
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QRect thumb() const;
+    QRect painted_thumb_;
 };
 
 class ComboBox final : public Control<QComboBox> {

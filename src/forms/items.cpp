@@ -122,7 +122,81 @@ QRectF Shape::figure_px() const
 
 void Shape::paint(QPainter& p) const
 {
+    // Small shapes cost less to draw than to copy; very large ones would
+    // take too much memory.
+    constexpr double min_cached_area = 48 * 48;
+    constexpr double max_cached_area = 640 * 640;
+    const QRect box = paint_bounds().toAlignedRect();
+    const QRegion& repainted = container().painting_region();
+    const double area = static_cast<double>(box.width()) * box.height();
+    if (area < min_cached_area || area > max_cached_area) {
+        cache_ = QImage();
+        bool touched = repainted.isEmpty();
+        for (const QRect& r : repainted) touched = touched || !outline_misses(r);
+        if (touched) draw(p);
+        return;
+    }
+    const CacheKey key{figure_px(), kind_, fill_color_, border_color_, fill_style_, border_style_, border_width_};
+    if (cache_.isNull() || cache_key_ != key) {
+        // Drawn at the same fraction of a pixel as it would be on the surface.
+        cache_ = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        cache_.fill(Qt::transparent);
+        QPainter ip(&cache_);
+        ip.setRenderHints(p.renderHints());
+        ip.translate(-box.topLeft());
+        draw(ip);
+        cache_key_ = key;
+    }
+    // Only the parts being repainted: a copy of the whole image is split
+    // over threads, which costs more than the copy.
+    if (repainted.isEmpty()) {
+        p.drawImage(box.topLeft(), cache_);
+        return;
+    }
+    for (const QRect& r : repainted) {
+        if (outline_misses(r)) continue;
+        const QRect part = r & box;
+        if (!part.isEmpty()) p.drawImage(part.topLeft(), cache_, part.translated(-box.topLeft()));
+    }
+}
+
+// An unfilled oval paints only its outline: an area wholly inside it or
+// wholly outside it needs nothing of it.
+bool Shape::outline_misses(const QRect& r) const
+{
+    if (fill_style_ == 0 || (kind_ != Oval && kind_ != Circle)) return false;
+    const QRectF f = figure_px();
+    const QPointF c = f.center();
+    // Two pixels either way cover the pen and the antialiased edge.
+    const double margin = border_width_ + 2.0;
+    const double ao = f.width() / 2 + margin, bo = f.height() / 2 + margin;
+    const double ai = f.width() / 2 - margin, bi = f.height() / 2 - margin;
+    // Outside: the point of the area nearest the centre, in the ellipse's own scale.
+    const double nx = std::clamp(c.x(), double(r.left()), double(r.right() + 1)) - c.x();
+    const double ny = std::clamp(c.y(), double(r.top()), double(r.bottom() + 1)) - c.y();
+    if ((nx * nx) / (ao * ao) + (ny * ny) / (bo * bo) > 1) return true;
+    if (ai <= 0 || bi <= 0) return false;
+    // Inside: every corner inside the inner ellipse (an ellipse is convex).
+    for (const double x : {double(r.left()), double(r.right() + 1)})
+        for (const double y : {double(r.top()), double(r.bottom() + 1)}) {
+            const double dx = x - c.x(), dy = y - c.y();
+            if ((dx * dx) / (ai * ai) + (dy * dy) / (bi * bi) >= 1) return false;
+        }
+    return true;
+}
+
+void Shape::draw(QPainter& p) const
+{
     QRectF r = figure_px();
+    // A solid shape with a border of its own colour is its filled outline:
+    // filling alone skips the stroker, which costs most of a small disc.
+    if (fill_style_ == 0 && (border_style_ == 0 || border_color_ == fill_color_) &&
+        (kind_ == Oval || kind_ == Circle)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(to_qcolor(fill_color_));
+        p.drawEllipse(r);
+        return;
+    }
     const bool border = border_style_ != 0;
     const double pen = border ? border_width_ : 0;
     // The border lies inside the shape's box.
@@ -223,6 +297,16 @@ void Label::paint(QPainter& p) const
     if (back_style_ != 0) p.fillRect(r, to_qcolor(back_));
     p.setPen(to_qcolor(fore_));
     p.setFont(font_);
+    if (auto_size_ && align_ == LeftJustify) {
+        // One line that fits: its laid-out glyphs are kept between repaints.
+        if (static_text_.text() != caption_) {
+            static_text_.setText(caption_);
+            static_text_.setTextFormat(Qt::PlainText);
+            static_text_.setPerformanceHint(QStaticText::AggressiveCaching);
+        }
+        p.drawStaticText(r.topLeft() + QPointF(1, 0), static_text_);
+        return;
+    }
     int flags = Qt::AlignTop | Qt::TextWordWrap;
     flags |= align_ == RightJustify ? Qt::AlignRight : align_ == Center ? Qt::AlignHCenter : Qt::AlignLeft;
     p.drawText(r.adjusted(1, 0, 0, 0), flags, caption_);

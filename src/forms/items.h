@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <functional>
 
@@ -89,12 +90,27 @@ public:
 
 private:
     QRectF figure_px() const;
+    void draw(QPainter& p) const;
+    bool outline_misses(const QRect& area_px) const;
     Kind kind_;
     Color fill_color_ = rgb(0, 0, 0);
     int fill_style_ = 1;
     Color border_color_ = rgb(0, 0, 0);
     int border_style_ = 1;
     int border_width_ = 1;
+
+    // A large shape (an orbit) is drawn once into an image that repaints of
+    // small areas copy from: stroking a whole ellipse for a few pixels of it
+    // would cost most of a redraw.
+    struct CacheKey {
+        QRectF figure;
+        Kind kind;
+        Color fill, border;
+        int fill_style, border_style, border_width;
+        bool operator==(const CacheKey&) const = default;
+    };
+    mutable QImage cache_;
+    mutable CacheKey cache_key_{};
 };
 
 class Line final : public Item {
@@ -151,6 +167,7 @@ private:
     Align align_ = LeftJustify;
     bool auto_size_ = false;
     QFont font_;
+    mutable QStaticText static_text_;
 };
 
 class Image final : public Item {

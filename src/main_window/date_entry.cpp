@@ -3,27 +3,102 @@
 #include "analysis/frm_alignments.h"
 #include "forms/app.h"
 #include "main_window/frm_solar.h"
+#include "orrery/orbital_model.h"
+#include "platform/message_box.h"
+#include "platform/regional.h"
 #include "shared/general.h"
+
+using GENERAL::day_number;
+using GENERAL::exit_requested;
+
+void frmSolar::wire_date_entry()
+{
+    HScroll1.Change = [this] { HScroll1_Change(); };
+    HScroll1.Scroll = [this] { HScroll1_Scroll(); };
+    btn_Now.Click = [this] { btn_Now_Click(); };
+    mnu_today.Click = [this] { mnu_today_Click(); };
+    Text1.KeyPress = [this](int& key) { Text1_KeyPress(key); };
+    Text1.LostFocus = [this] { Text1_LostFocus(); };
+}
 
 void frmSolar::HScroll1_Change()
 {
-    GENERAL::day_number = HScroll1.Value();
+    day_number = HScroll1.Value();
     forms::DoEvents();
-    auto& finder = forms::form<frm_alignments>();
-    if (finder.Visible()) finder.HScroll1.setValue(HScroll1.Value());
-    redraw_current_mode();
+    // The window may have closed in the pending events: nothing more to draw.
+    if (exit_requested) return;
+    pass_on_scrolled_date();
 }
 
 void frmSolar::HScroll1_Scroll()
 {
-    GENERAL::day_number = HScroll1.Value();
+    day_number = HScroll1.Value();
+    pass_on_scrolled_date();
+}
+
+void frmSolar::pass_on_scrolled_date()
+{
+    // The spirograph window's scroll bar follows here once that window exists.
     auto& finder = forms::form<frm_alignments>();
     if (finder.Visible()) finder.HScroll1.setValue(HScroll1.Value());
     redraw_current_mode();
 }
 
-// Built with date entry.
-void frmSolar::btn_Now_Click() {}
-void frmSolar::mnu_today_Click() {}
-void frmSolar::Text1_KeyPress(int& /*key_ascii*/) {}
-void frmSolar::Text1_LostFocus() {}
+void frmSolar::btn_Now_Click()
+{
+    forms::DoEvents();
+    if (exit_requested) return;
+    Text1.setText(platform::short_date(QDate::currentDate()));
+    forms::DoEvents();
+    if (exit_requested) return;
+    day_number = orbital_model::text_to_day_number(Text1.Text()).value_or(day_number);
+    HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
+    redraw_current_mode();
+}
+
+void frmSolar::mnu_today_Click() { btn_Now_Click(); }
+
+// The Enter handling of the date box; false when the text is no date (then
+// today is shown and the caller stops).
+bool frmSolar::take_typed_date()
+{
+    const auto date = platform::parse_date(Text1.Text());
+    if (!date) {
+        platform::MsgBox(QStringLiteral("Enter a date in the format (mm/dd/yyyy)"));
+        btn_Now_Click();
+        return false;
+    }
+    if (!orbital_model::date_in_range(*date)) {
+        platform::MsgBox(orbital_model::range_message);
+        btn_Now_Click();
+        forms::DoEvents();
+        if (exit_requested) return false;
+    }
+    day_number = orbital_model::text_to_day_number(Text1.Text()).value_or(day_number);
+    HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
+    return true;
+}
+
+void frmSolar::copy_date_to_side_windows()
+{
+    // The spirograph window's date box follows here once that window exists.
+    forms::form<frm_alignments>().Text1.setText(Text1.Text());
+}
+
+void frmSolar::Text1_KeyPress(int& key_ascii)
+{
+    if (key_ascii == 13) {
+        if (!take_typed_date()) return;
+        key_ascii = 0;
+        redraw_view_mode();
+    }
+    copy_date_to_side_windows();
+}
+
+void frmSolar::Text1_LostFocus()
+{
+    if (exit_requested) return;
+    if (!take_typed_date()) return;
+    redraw_view_mode();
+    copy_date_to_side_windows();
+}

@@ -154,6 +154,10 @@ frmSolar::frmSolar()
     design_menus();
     wire_handlers();
     wire_view_options();
+    wire_date_entry();
+    wire_motion();
+    wire_scales();
+    wire_view_angle();
 }
 
 void frmSolar::design_panel()
@@ -305,16 +309,13 @@ void frmSolar::design_menus()
     mnu_sun_image.setEnabled(false);
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
-    for (forms::MenuItem* m : {&mnu_start, &mnu_today, &mnu_defaults, &mnu_print, &mnu_color, &mnu_info,
-                               &mnu_controls, &mnu_clear, &mnu_align_set, &mnu_spiro, &mnu_spiro_controls,
-                               &mnu_tooltip, &mnu_about})
+    for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_info, &mnu_controls, &mnu_clear,
+                               &mnu_align_set, &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
         m->setEnabled(false);
 }
 
 void frmSolar::wire_handlers()
 {
-    HScroll1.Change = [this] { HScroll1_Change(); };
-    HScroll1.Scroll = [this] { HScroll1_Scroll(); };
     cmd_help.Click = [this] { cmd_help_Click(); };
     mnu_contents.Click = [this] { mnu_contents_Click(); };
     mnu_exit.Click = [this] { mnu_exit_Click(); };

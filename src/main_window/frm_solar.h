@@ -126,6 +126,37 @@ public:
     void btn_test_Click();
     void mnu_start_Click();
     void Automatic();
+    float motion_step = 1;  // days per pass
+    void txt_step_KeyPress(int& key_ascii);
+    void txt_step_LostFocus();
+
+    // Scale factors and zoom
+    void btn_Zoom_In_Click();
+    void btn_Zoom_Out_Click();
+    void btn_Planets_Zoom_In_Click();
+    void btn_Planets_Zoom_Out_Click();
+    void chk_to_scale_Click();
+    void chk_planets_to_scale_Click();
+    void chk_sun_to_scale_Click();
+    void chk_lock_scales_Click();
+    void txt_scale_Change();
+    void txt_scale_KeyPress(int& key_ascii);
+    void txt_scale_LostFocus();
+    void txt_planets_scale_Change();
+    void txt_planets_scale_KeyPress(int& key_ascii);
+    void txt_planets_scale_LostFocus();
+    void txt_min_dia_KeyPress(int& key_ascii);
+    void txt_min_dia_LostFocus();
+
+    // View angle and rotation
+    void Vscroll_Angle_Change();
+    void Vscroll_Angle_Scroll();
+    void txt_angle_KeyPress(int& key_ascii);
+    void txt_angle_LostFocus();
+    void Hscroll_Rotation_Change();
+    void Hscroll_Rotation_Scroll();
+    void txt_rotation_KeyPress(int& key_ascii);
+    void txt_rotation_LostFocus();
 
     void cmd_help_Click();
     void mnu_contents_Click();
@@ -154,6 +185,29 @@ private:
     void design_view();
     void design_menus();
     void wire_handlers();
+    // Date entry
+    void wire_date_entry();
+    void pass_on_scrolled_date();
+    bool take_typed_date();
+    void copy_date_to_side_windows();
+    // Automatic motion
+    void wire_motion();
+    void start_or_stop_motion();
+    bool take_speed();
+    // Scale factors and zoom
+    void wire_scales();
+    void check_scale_limits(forms::TextBox& box);
+    void copy_locked_scale(forms::TextBox& from);
+    void scale_box_KeyPress(forms::TextBox& box, const forms::CheckBox& to_scale, int& key_ascii);
+    enum class Zoom { orbits_in, orbits_out, planets_in, planets_out };
+    void zoom(Zoom z);
+    void reinit_with_orbits_off();
+    void hide_orbits_wider_than_the_window();
+    void show_orbits_narrower_than_the_window();
+    // View angle and rotation
+    void wire_view_angle();
+    void take_typed_angle();
+    void take_typed_rotation();
     // The layouts' shared start: the frames and the centre (steps of every layout).
     void place_frames_and_centre();
 

@@ -1,7 +1,100 @@
-// Automatic motion (built with the motion controls).
+// Automatic motion: a loop that moves the date by the speed at every pass and
+// lets pending events run, so that everything else acts inside it.
 
+#include "forms/app.h"
 #include "main_window/frm_solar.h"
+#include "platform/message_box.h"
+#include "shared/general.h"
 
-void frmSolar::btn_test_Click() {}
-void frmSolar::mnu_start_Click() {}
-void frmSolar::Automatic() {}
+using GENERAL::day_number;
+using GENERAL::exit_requested;
+using GENERAL::motion_running;
+
+namespace {
+const QString start_caption = QStringLiteral("Start");
+}
+
+void frmSolar::wire_motion()
+{
+    btn_test.Click = [this] { btn_test_Click(); };
+    mnu_start.Click = [this] { mnu_start_Click(); };
+    txt_step.KeyPress = [this](int& key) { txt_step_KeyPress(key); };
+    txt_step.LostFocus = [this] { txt_step_LostFocus(); };
+}
+
+void frmSolar::btn_test_Click()
+{
+    lbl_loading_images.setVisible(false);
+    start_or_stop_motion();
+}
+
+void frmSolar::mnu_start_Click() { start_or_stop_motion(); }
+
+// The caption is the switch every Start/Stop control tests. Returns when the
+// loop it started has ended.
+void frmSolar::start_or_stop_motion()
+{
+    if (btn_test.Caption() != start_caption) {
+        btn_test.setCaption(start_caption);
+        motion_running = false;
+        return;
+    }
+    btn_test.setCaption(QStringLiteral("Stop"));
+    motion_running = true;
+    Automatic();
+}
+
+void frmSolar::Automatic()
+{
+    const double start = HScroll1.Value();
+    motion_step = static_cast<float>(forms::Val(txt_step.Text()) / 100);
+    const double end = HScroll1.Max();
+    const double step = motion_step;
+    day_number = start;
+    while (step >= 0 ? day_number <= end : day_number >= end) {
+        forms::DoEvents();
+        // Closed in the pending events: the window is gone, touch nothing.
+        if (exit_requested) return;
+        if (day_number > HScroll1.Max()) {
+            motion_running = false;
+            day_number = HScroll1.Max();
+            return;
+        }
+        // A new whole day runs the scroll bar's change handling, which draws.
+        HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
+        if (!motion_running) return;
+        day_number += step;
+    }
+    if (day_number > HScroll1.Max()) {
+        day_number = HScroll1.Max();
+        btn_test.setCaption(start_caption);
+        motion_running = false;
+    }
+}
+
+// The speed box; false when the speed was out of range.
+bool frmSolar::take_speed()
+{
+    const double speed = forms::Val(txt_step.Text());
+    motion_step = static_cast<float>(speed / 100);
+    if (speed > 10000 || speed < 0) {
+        platform::MsgBox(QStringLiteral("Enter a speed between 0 and 10000"));
+        txt_step.setText(QStringLiteral("10000"));
+        return false;
+    }
+    // A new loop at the new speed runs inside the current one; when it ends,
+    // the outer one ends at its next test.
+    if (motion_running) Automatic();
+    return true;
+}
+
+void frmSolar::txt_step_KeyPress(int& key_ascii)
+{
+    if (key_ascii == 13 && take_speed()) key_ascii = 0;
+}
+
+void frmSolar::txt_step_LostFocus()
+{
+    if (exit_requested) return;
+    take_speed();
+}

@@ -116,10 +116,11 @@ void frmSolar::plot()
         const double longitude = body_longitude(i, GENERAL::day_number, rotation);
         const Offset o = screen_offset(orbit_radius[i], longitude, view_angle);
         forms::Shape& d = *disc[i];
-        d.setLeft(static_cast<float>(sun_x + o.x - d.Width() / 2));
-        d.setTop(static_cast<float>(sun_y - o.y - d.Width() / 2));
-        label[i]->setLeft(d.Left() + d.Width());
-        label[i]->setTop(d.Top() + d.Height());
+        // One move each: a repaint of the old and the new place at once.
+        d.Move(static_cast<float>(sun_x + o.x - d.Width() / 2), static_cast<float>(sun_y - o.y - d.Width() / 2),
+               d.Width(), d.Height());
+        forms::Label& l = *label[i];
+        l.Move(d.Left() + d.Width(), d.Top() + d.Height(), l.Width(), l.Height());
         return longitude;
     };
 
@@ -131,8 +132,8 @@ void frmSolar::plot()
     const Offset o = screen_offset(orbit_radius[body::Moon], moon, view_angle);
     const double ex = Earth.Left() + Earth.Width() / 2;
     const double ey = Earth.Top() + Earth.Height() / 2;
-    Luna.setLeft(static_cast<float>(ex + o.x - Luna.Width() / 2));
-    Luna.setTop(static_cast<float>(ey - o.y - Luna.Height() / 2));
+    Luna.Move(static_cast<float>(ex + o.x - Luna.Width() / 2), static_cast<float>(ey - o.y - Luna.Height() / 2),
+              Luna.Width(), Luna.Height());
     if (mnu_moon_phase.Checked()) {
         moon_phase_index = orbital_model::moon_phase_index(moon, earth_longitude);
         Moon_Calc();

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 
 #include <QMenuBar>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -31,6 +32,49 @@ protected:
         if (cancel_unload) cancel = 1;
     }
 };
+
+// A large orbit, a disc and its label that move, and a long scroll bar.
+struct Scene final : forms::Form {
+    Scene()
+        : forms::Form(QStringLiteral("Scene")), orbit(client(), forms::Shape::Oval),
+          disc(client(), forms::Shape::Circle), name(client(), QStringLiteral("Mars")), bar(client(), Qt::Horizontal)
+    {
+        setBackColor(forms::rgb(0, 0, 0));
+        orbit.setBorderColor(forms::rgb(128, 128, 128));
+        orbit.Move(1003, 1007, 4500.5f, 3000.25f);
+        disc.setFillStyle(0);
+        disc.setFillColor(forms::rgb(255, 0, 0));
+        disc.setBorderColor(forms::rgb(255, 0, 0));
+        disc.Move(0, 0, 157, 157);
+        name.setBackStyle(0);
+        name.setForeColor(forms::rgb(0, 0, 255));
+        name.setAutoSize(true);
+        bar.Move(60, 6000, 2415, 288);
+        bar.setMin(-29769);
+        bar.setMax(32691);
+    }
+    forms::Shape orbit;
+    forms::Shape disc;
+    forms::Label name;
+    forms::ScrollBar bar;
+};
+
+// What the window shows (its backing store) against a full repaint of it.
+int worst_difference(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != full.size()) return 1000;
+    int worst = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = full.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
 
 }  // namespace
 
@@ -243,6 +287,64 @@ private slots:
         QCOMPARE(img.pixelColor(250, 200), QColor(255, 255, 255));
         c.Cls();
         QCOMPARE(c.grab().toImage().pixelColor(250, 200), QColor(0, 0, 0));
+    }
+
+    void repaints_of_moved_items_show_what_a_full_repaint_shows()
+    {
+        Scene& w = forms::form<Scene>();
+        w.Move(0, 0, 6000, 6600);
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The orbit's right end crosses row 167 near pixel 366.
+        const QImage first = w.grab().toImage();
+        int brightest = 0;
+        for (int x = 360; x < 372; ++x) brightest = std::max(brightest, qGreen(first.pixel(x, 167)));
+        QVERIFY(brightest > 60);
+        // Along the orbit, inside it, across it and outside it.
+        for (int step = 0; step < 40; ++step) {
+            const double a = step * 0.37;
+            const double r = 0.6 + 0.02 * step;
+            const float x = static_cast<float>(3253.25 + 2250.25 * r * std::cos(a));
+            const float y = static_cast<float>(2507.125 + 1500.125 * r * std::sin(a));
+            w.disc.Move(x, y, 157, 157);
+            w.name.Move(x + 157, y + 157, w.name.Width(), w.name.Height());
+            if (step % 3 == 0) QCOMPARE(worst_difference(w), 0);
+        }
+        w.orbit.setBorderColor(forms::rgb(0, 255, 0));
+        w.orbit.setHeight(2000);
+        QCOMPARE(worst_difference(w), 0);
+    }
+
+    void a_scroll_bar_repaints_only_when_its_thumb_moves()
+    {
+        Scene& w = forms::form<Scene>();
+        w.Move(0, 0, 6000, 6600);
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        int paints = 0;
+        struct Counter final : QObject {
+            int* n;
+            explicit Counter(int* count) : n(count) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) ++*n;
+                return false;
+            }
+        } counter(&paints);
+        w.bar.installEventFilter(&counter);
+        QCoreApplication::processEvents();
+        paints = 0;
+        w.bar.setValue(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints, 0);
+        // Step by step across the range: the thumb is drawn where the value puts it.
+        for (int v = -29769; v <= 32691; v += 97) {
+            w.bar.setValue(v);
+            if (v % 40 == 0) QCoreApplication::processEvents();
+        }
+        QVERIFY(paints > 0);
+        QCOMPARE(worst_difference(w), 0);
+        w.bar.removeEventFilter(&counter);
     }
 
     void messages_are_recorded_in_order_with_the_title()

@@ -1,0 +1,145 @@
+// Redraw benchmark: starts the real main window on the offscreen platform at
+// its default size (orbits and labels on), times the start, then runs the
+// motion loop for a fixed number of passes at speed 100 and prints passes per
+// second, the median pass and the peak memory.
+//
+//   redraw_bench [passes]        (default 20000)
+
+#include "forms/app.h"
+#include "forms/form.h"
+#include "main_window/frm_solar.h"
+#include "shared/general.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_between(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Milliseconds since the process started, from the kernel's start time
+// (clock ticks since boot, so a resolution of one tick).
+double ms_since_process_start()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name, which ends with the last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double start_ticks = fields.value(19).toDouble();  // field 22 of the line
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double now_ms = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return now_ms - start_ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+QString peak_memory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    for (const QByteArray& l : status.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return QString::fromLatin1(l.mid(6).simplified());
+    return QStringLiteral("?");
+}
+
+// Notes the first paint of a widget.
+class FirstPaint final : public QObject {
+public:
+    bool seen = false;
+    Clock::time_point at;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !seen) {
+            seen = true;
+            at = Clock::now();
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const double ms_before_main = ms_since_process_start();
+    const auto main_entered = Clock::now();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int passes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvantis"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::install_design_font();
+    forms::install_help_key();
+    GENERAL::app_path = QCoreApplication::applicationDirPath();
+    forms::App().Path = GENERAL::app_path;
+
+    // The opening animation: from the first of its pending-event runs to the
+    // first run after it.
+    Clock::time_point animation_start{}, animation_end{};
+    forms::set_do_events_observer([&] {
+        const auto now = Clock::now();
+        if (GENERAL::opening_animation && animation_start == Clock::time_point{}) animation_start = now;
+        if (!GENERAL::opening_animation && animation_start != Clock::time_point{} &&
+            animation_end == Clock::time_point{})
+            animation_end = now;
+    });
+
+    FirstPaint first_paint;
+    app.installEventFilter(&first_paint);
+    frmSolar& f = forms::form<frmSolar>();
+    while (!first_paint.seen) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    app.removeEventFilter(&first_paint);
+    forms::set_do_events_observer({});
+    const double start_ms = ms_before_main + ms_between(main_entered, first_paint.at);
+
+    std::printf("start: %.1f ms from process start to the first drawn main window "
+                "(%.1f ms before main, opening animation %.2f ms)\n",
+                start_ms, ms_before_main, ms_between(animation_start, animation_end));
+    std::printf("window: %.0f x %.0f twips, orbits %s, labels %s\n", f.Width(), f.Height(),
+                f.mnu_orbits.Checked() ? "on" : "off", f.mnu_labels.Checked() ? "on" : "off");
+
+    // Speed 100 from the day that makes the range end after `passes` passes.
+    f.txt_step.setText(QStringLiteral("100"));
+    f.HScroll1.setValue(static_cast<int>(f.HScroll1.Max()) - passes + 1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    std::vector<double> pass_us;
+    pass_us.reserve(static_cast<std::size_t>(passes));
+    auto last = Clock::now();
+    const auto draw = f.HScroll1.Change;
+    f.HScroll1.Change = [&] {
+        draw();
+        const auto now = Clock::now();
+        pass_us.push_back(std::chrono::duration<double, std::micro>(now - last).count());
+        last = now;
+    };
+    const auto loop_start = Clock::now();
+    last = loop_start;
+    f.btn_test_Click();
+    const double loop_s = ms_between(loop_start, Clock::now()) / 1000;
+
+    std::sort(pass_us.begin(), pass_us.end());
+    const double median = pass_us.empty() ? 0 : pass_us[pass_us.size() / 2];
+    // The first pass draws nothing: the scroll bar is already on its day.
+    std::printf("motion: %d passes (%zu drawn) in %.3f s: %.0f passes/s, median pass %.1f us, caption \"%s\"\n",
+                passes, pass_us.size(), loop_s, passes / loop_s, median, qPrintable(f.btn_test.Caption()));
+    std::printf("peak memory (VmHWM): %s\n", qPrintable(peak_memory()));
+
+    forms::destroy_all_forms();
+    return 0;
+}
