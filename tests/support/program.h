@@ -23,7 +23,9 @@ public:
     Program()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Orvantis"), QStringLiteral("Orvantis")).clear();
+        // A settings store of this case's own: test programs run side by side.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder.path());
         GENERAL::reset();
         GENERAL::app_path = folder.path();
         forms::App().Path = folder.path();
@@ -40,6 +42,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    QTemporaryDir settings_folder;
     QTemporaryDir folder;
     platform::RecordingMessageBoxes messages;
 };
