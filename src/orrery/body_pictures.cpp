@@ -6,6 +6,7 @@
 #include "shared/general.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <utility>
@@ -30,16 +31,18 @@ void frmSolar::Load_Images()
     for (const auto& [control, name] : files) {
         const QString path = image_path + QLatin1String(name);
         control->setPicture({});
-        if (!QFileInfo(path).isFile()) {
+        if (!QFileInfo::exists(path)) {
             platform::MsgBox(QStringLiteral("File not found: ") + path, platform::vbOKOnly,
                              QStringLiteral("Error Loading File"));
             continue;
         }
-        QImageReader reader(path);
-        const QImage picture = reader.read();
+        // Opened here, not by the reader: the reader reports a file it may not
+        // open (or a folder of that name) as not found.
+        QFile file(path);
+        QImage picture;
+        if (file.open(QIODevice::ReadOnly)) picture = QImageReader(&file).read();
         if (picture.isNull()) {
-            const int number =
-                reader.error() == QImageReader::DeviceError ? file_access_error : invalid_picture_error;
+            const int number = file.isOpen() ? invalid_picture_error : file_access_error;
             platform::MsgBox(QStringLiteral("Error number %1 has occurred.").arg(number));
             continue;
         }

@@ -6,10 +6,12 @@
 #include "platform/picture_clip.h"
 #include "support/main_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QtTest>
 #include <functional>
+#include <unistd.h>
 
 using test_support::body_picture_files;
 using test_support::Program;
@@ -80,7 +82,7 @@ private slots:
         QCOMPARE(boxes.messages.size(), std::size_t(11));
     }
 
-    void one_missing_one_damaged_the_others_load()
+    void one_missing_one_damaged_one_unopenable_the_others_load()
     {
         test_support::install_body_pictures(*program);
         QVERIFY(QFile::remove(path_of(QStringLiteral("venus.gif"))));
@@ -88,14 +90,24 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
         damaged.write("GIF89a but nothing a picture needs");
         damaged.close();
+        // A folder in a picture's place cannot be opened as a file, not even by root.
+        QVERIFY(QFile::remove(path_of(QStringLiteral("jupiter.gif"))));
+        QVERIFY(QDir(program->folder.path()).mkdir(QStringLiteral("jupiter.gif")));
+        std::vector<QString> expected{QStringLiteral("File not found: ") + path_of(QStringLiteral("venus.gif")),
+                                      QStringLiteral("Error number 481 has occurred."),
+                                      QStringLiteral("Error number 75 has occurred.")};
+        // A file without read permission, where permissions bind.
+        if (geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(path_of(QStringLiteral("pluto.gif")), {}));
+            expected.push_back(QStringLiteral("Error number 75 has occurred."));
+        }
         frmSolar& f = start_main_window();
         f.mnu_images.action()->trigger();
-        QCOMPARE(program->messages.prompts(),
-                 (std::vector<QString>{QStringLiteral("File not found: ") + path_of(QStringLiteral("venus.gif")),
-                                       QStringLiteral("Error number 481 has occurred.")}));
+        QCOMPARE(program->messages.prompts(), expected);
         QCOMPARE(program->messages.messages[1].title, QStringLiteral("Orvantis"));
         for (forms::Image* p : pictures_in_loading_order(f))
-            QCOMPARE(p->Picture().isNull(), p == &f.Img_venus || p == &f.img_mars);
+            QCOMPARE(p->Picture().isNull(), p == &f.Img_venus || p == &f.img_mars || p == &f.img_jupiter ||
+                                                (p == &f.img_pluto && expected.size() == 4));
     }
 
     void pictures_fill_their_controls_at_any_size()
