@@ -154,8 +154,9 @@ private:
     void show_bar_time();
     // The date part of "Now".
     void set_today();
-    void typed_date();
-    void typed_time();
+    // False when the text could not be read (the date or time is then now's).
+    bool typed_date();
+    bool typed_time();
     void speed_box();
 
     void read_timezone_ini();

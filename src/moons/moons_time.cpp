@@ -84,52 +84,54 @@ void frm_Moonsjup::btn_Now_Click()
 
 // ---- Typed date and time
 
-void frm_Moonsjup::typed_date()
+bool frm_Moonsjup::typed_date()
 {
     const auto date = platform::parse_date(txt_date.Text());
     if (!date) {
         platform::MsgBox(QStringLiteral("Enter a date in the format (dd/mm/yyyy)"));
         btn_Now_Click();
-        return;
+        return false;
     }
     if (!orbital_model::date_in_range(*date)) {
         platform::MsgBox(orbital_model::range_message);
         btn_Now_Click();
         forms::DoEvents();
-        return;
+        return true;
     }
     day_offset = static_cast<float>(orbital_model::date_to_day_number(*date));
     HScroll1.setValue(static_cast<int>(forms::round_even(day_offset)));
     forms::DoEvents();
+    return true;
 }
 
 void frm_Moonsjup::txt_date_KeyPress(int& key_ascii)
 {
     if (key_ascii != 13) return;
-    typed_date();
-    key_ascii = 0;
+    // An unreadable date lets the Enter key through to the box.
+    if (typed_date()) key_ascii = 0;
 }
 
 void frm_Moonsjup::txt_date_LostFocus() { typed_date(); }
 
-void frm_Moonsjup::typed_time()
+bool frm_Moonsjup::typed_time()
 {
     const auto time = platform::parse_time(txt_time.Text());
     if (!time) {
         platform::MsgBox(QStringLiteral("Enter a time in the format (hh:mm:ss)"));
         btn_Now_Click();
-        return;
+        return false;
     }
     minute_of_day = static_cast<float>(minutes_of(*time));
     HScroll2.setValue(static_cast<int>(forms::round_even(minute_of_day)));
     plot_moons();
+    return true;
 }
 
 void frm_Moonsjup::txt_time_KeyPress(int& key_ascii)
 {
     if (key_ascii != 13) return;
-    typed_time();
-    key_ascii = 0;
+    // An unreadable time lets the Enter key through to the box.
+    if (typed_time()) key_ascii = 0;
 }
 
 void frm_Moonsjup::txt_time_LostFocus() { typed_time(); }

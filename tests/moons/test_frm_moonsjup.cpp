@@ -274,6 +274,34 @@ private slots:
         QCOMPARE(program->messages.messages.size(), std::size_t(3));
     }
 
+    void enter_is_taken_only_by_a_readable_text_data()
+    {
+        QTest::addColumn<bool>("time_box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key_after");
+        QTest::newRow("date") << false << "1/1/2000" << 0;
+        QTest::newRow("date out of range") << false << "12/31/2100" << 0;
+        QTest::newRow("unreadable date") << false << "not a date" << 13;
+        QTest::newRow("time") << true << "10:00 AM" << 0;
+        QTest::newRow("unreadable time") << true << "half past" << 13;
+    }
+    void enter_is_taken_only_by_a_readable_text()
+    {
+        QFETCH(bool, time_box);
+        QFETCH(QString, text);
+        QFETCH(int, key_after);
+        frm_Moonsjup& f = shown();
+        int key = 13;
+        if (time_box) {
+            f.txt_time.setText(text);
+            f.txt_time_KeyPress(key);
+        } else {
+            f.txt_date.setText(text);
+            f.txt_date_KeyPress(key);
+        }
+        QCOMPARE(key, key_after);
+    }
+
     void today_and_now()
     {
         frm_Moonsjup& f = shown();
