@@ -83,6 +83,16 @@ private slots:
         verify_drawn(f, today());
     }
 
+    void clicking_the_scroll_bar_first_takes_the_typed_date()
+    {
+        frmSolar& f = start_main_window();
+        type_into(f.Text1, QStringLiteral("7/4/1976"), false);
+        const QSize s = f.HScroll1.size();
+        QTest::mouseClick(&f.HScroll1, Qt::LeftButton, {}, QPoint(s.width() - 3, s.height() / 2));
+        QVERIFY(f.HScroll1.hasFocus());
+        verify_drawn(f, orbital_model::date_to_day_number(QDate(1976, 7, 5)));
+    }
+
     void today_from_the_menu_and_its_shortcut()
     {
         frmSolar& f = start_main_window();

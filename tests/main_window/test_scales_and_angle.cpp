@@ -233,6 +233,11 @@ private slots:
                           QPoint(f.Hscroll_Rotation.width() - 3, f.Hscroll_Rotation.height() / 2));
         QCOMPARE(f.txt_rotation.Text(), QStringLiteral("1"));
         QVERIFY(f.Saturn.Left() != left);
+        // A value typed into the box counts before the bar's own step.
+        type_into(f.txt_rotation, QStringLiteral("200"), false);
+        QTest::mouseClick(&f.Hscroll_Rotation, Qt::LeftButton, {},
+                          QPoint(f.Hscroll_Rotation.width() - 3, f.Hscroll_Rotation.height() / 2));
+        QCOMPARE(f.txt_rotation.Text(), QStringLiteral("201"));
         // A whole turn draws the same picture.
         f.Hscroll_Rotation.setValue(360);
         QVERIFY(std::abs(f.Saturn.Left() - left) < 0.01 && std::abs(f.Saturn.Top() - top) < 0.01);
