@@ -1,3 +1,4 @@
+#include "analysis/frm_alignments.h"
 #include "main_window/frm_solar.h"
 #include "main_window/panel_driver.h"
 #include "shared/body_table.h"
@@ -190,6 +191,16 @@ private slots:
         const double tilt = std::sin(angle * 0.0174532925);
         QVERIFY(std::abs(f.Earth_Orbit.Height() - f.Earth_Orbit.Width() * tilt) < 0.01);
         QVERIFY(program->messages.messages.empty());
+    }
+
+    void closing_while_a_typed_angle_is_laid_out_touches_nothing_more()
+    {
+        frmSolar& f = start_main_window();
+        const int code = close_during_change_of(f, f.Vscroll_Angle,
+                                                [&f] { type_into(f.txt_angle, QStringLiteral("30")); });
+        QCOMPARE(code, 0);
+        QVERIFY(forms::loaded<frmSolar>() == nullptr);
+        QVERIFY(forms::loaded<frm_alignments>() == nullptr);
     }
 
     void rotation_is_clamped_and_rounded_half_to_even_data()
