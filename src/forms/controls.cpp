@@ -128,6 +128,9 @@ OptionButton::OptionButton(QWidget& parent, const QString& caption) : Control<QR
 
 ScrollBar::ScrollBar(QWidget& parent, Qt::Orientation orientation) : Control<QScrollBar>(parent, orientation)
 {
+    // A scroll bar takes the focus like any control, so a click on it first
+    // runs the focus-loss handling of the box the user was typing in.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (isSliderDown()) {
             if (Scroll) Scroll();

@@ -53,13 +53,15 @@ void frmSolar::btn_Now_Click()
     if (exit_requested) return;
     day_number = orbital_model::text_to_day_number(Text1.Text()).value_or(day_number);
     HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
+    // Closed in the scroll bar's pending events: draw nothing more.
+    if (exit_requested) return;
     redraw_current_mode();
 }
 
 void frmSolar::mnu_today_Click() { btn_Now_Click(); }
 
 // The Enter handling of the date box; false when the text is no date (then
-// today is shown and the caller stops).
+// today is shown and the caller stops) or the window closed meanwhile.
 bool frmSolar::take_typed_date()
 {
     const auto date = platform::parse_date(Text1.Text());
@@ -76,7 +78,7 @@ bool frmSolar::take_typed_date()
     }
     day_number = orbital_model::text_to_day_number(Text1.Text()).value_or(day_number);
     HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
-    return true;
+    return !exit_requested;
 }
 
 void frmSolar::copy_date_to_side_windows()

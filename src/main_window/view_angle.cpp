@@ -45,6 +45,7 @@ void frmSolar::take_typed_angle()
     }
     // A new whole value runs the scroll bar's handling, which writes the box.
     Vscroll_Angle.setValue(static_cast<int>(forms::round_even(view_angle)));
+    if (exit_requested) return;
     reinit_current_mode();
 }
 

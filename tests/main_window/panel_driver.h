@@ -35,6 +35,32 @@ inline void queue_user_action(std::function<void()> action)
     QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
 }
 
+// Runs `action` from the event loop and closes the main window among the
+// pending events that `bar`'s change handling runs. Returns the program's
+// exit code; the window is closed by then.
+inline int close_during_change_of(frmSolar& f, forms::ScrollBar& bar, std::function<void()> action)
+{
+    const auto change = bar.Change;
+    bool inside = false;
+    bool closing = false;
+    bar.Change = [&] {
+        inside = true;
+        change();
+        inside = false;
+    };
+    forms::set_do_events_observer([&] {
+        if (inside && !closing) {
+            closing = true;
+            queue_user_action([&f] { f.close(); });
+        }
+    });
+    QTimer::singleShot(0, &f, std::move(action));
+    const int code = QCoreApplication::exec();
+    forms::set_do_events_observer({});
+    bar.Change = change;
+    return code;
+}
+
 // Calls `on_pass` at the start of every pass of the motion loop, with the
 // pass's number (from 1) and the date scroll bar's value then, which is the
 // value the pass before left. Passes are the pending-event runs of the loop

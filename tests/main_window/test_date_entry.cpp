@@ -83,6 +83,42 @@ private slots:
         verify_drawn(f, today());
     }
 
+    void clicking_the_scroll_bar_first_takes_the_typed_date()
+    {
+        frmSolar& f = start_main_window();
+        type_into(f.Text1, QStringLiteral("7/4/1976"), false);
+        const QSize s = f.HScroll1.size();
+        QTest::mouseClick(&f.HScroll1, Qt::LeftButton, {}, QPoint(s.width() - 3, s.height() / 2));
+        QVERIFY(f.HScroll1.hasFocus());
+        verify_drawn(f, orbital_model::date_to_day_number(QDate(1976, 7, 5)));
+    }
+
+    void closing_while_the_new_date_draws_touches_nothing_more_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("leaving the box") << 1;
+        QTest::newRow("Today") << 2;
+    }
+    void closing_while_the_new_date_draws_touches_nothing_more()
+    {
+        QFETCH(int, how);
+        frmSolar& f = start_main_window();
+        f.HScroll1.setValue(100);
+        const int code = close_during_change_of(f, f.HScroll1, [&f, how] {
+            if (how == 2) {
+                QTest::mouseClick(&f.btn_Now, Qt::LeftButton);
+                return;
+            }
+            type_into(f.Text1, QStringLiteral("1/1/2000"), how == 0);
+            if (how == 1) f.txt_step.setFocus(Qt::TabFocusReason);
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(forms::loaded<frmSolar>() == nullptr);
+        // No window was loaded again after the close.
+        QVERIFY(forms::loaded<frm_alignments>() == nullptr);
+    }
+
     void today_from_the_menu_and_its_shortcut()
     {
         frmSolar& f = start_main_window();

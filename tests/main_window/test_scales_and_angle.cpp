@@ -1,3 +1,4 @@
+#include "analysis/frm_alignments.h"
 #include "main_window/frm_solar.h"
 #include "main_window/panel_driver.h"
 #include "shared/body_table.h"
@@ -192,6 +193,16 @@ private slots:
         QVERIFY(program->messages.messages.empty());
     }
 
+    void closing_while_a_typed_angle_is_laid_out_touches_nothing_more()
+    {
+        frmSolar& f = start_main_window();
+        const int code = close_during_change_of(f, f.Vscroll_Angle,
+                                                [&f] { type_into(f.txt_angle, QStringLiteral("30")); });
+        QCOMPARE(code, 0);
+        QVERIFY(forms::loaded<frmSolar>() == nullptr);
+        QVERIFY(forms::loaded<frm_alignments>() == nullptr);
+    }
+
     void rotation_is_clamped_and_rounded_half_to_even_data()
     {
         QTest::addColumn<QString>("typed");
@@ -233,6 +244,11 @@ private slots:
                           QPoint(f.Hscroll_Rotation.width() - 3, f.Hscroll_Rotation.height() / 2));
         QCOMPARE(f.txt_rotation.Text(), QStringLiteral("1"));
         QVERIFY(f.Saturn.Left() != left);
+        // A value typed into the box counts before the bar's own step.
+        type_into(f.txt_rotation, QStringLiteral("200"), false);
+        QTest::mouseClick(&f.Hscroll_Rotation, Qt::LeftButton, {},
+                          QPoint(f.Hscroll_Rotation.width() - 3, f.Hscroll_Rotation.height() / 2));
+        QCOMPARE(f.txt_rotation.Text(), QStringLiteral("201"));
         // A whole turn draws the same picture.
         f.Hscroll_Rotation.setValue(360);
         QVERIFY(std::abs(f.Saturn.Left() - left) < 0.01 && std::abs(f.Saturn.Top() - top) < 0.01);
