@@ -11,6 +11,8 @@
 void frmSolar::initialize_EC()
 {
     forms::DoEvents();
+    // Closed among the pending events: the window is gone, touch nothing.
+    if (GENERAL::exit_requested) return;
     const LayoutScales s = read_layout_scales();
     place_frames_and_centre();
     size_earth_centred_bodies(s, false);

@@ -8,6 +8,7 @@
 void frmSolar::initialize_images_EC()
 {
     const LayoutScales s = begin_picture_layout();
+    if (GENERAL::exit_requested) return;
     size_earth_centred_bodies(s, true);
     pic_plot_EC();
 }

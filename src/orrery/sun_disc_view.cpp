@@ -36,6 +36,8 @@ void frmSolar::Initialize()
 {
     const bool orbits_were_shown = mnu_orbits.Checked();
     forms::DoEvents();
+    // Closed among the pending events: the window is gone, touch nothing.
+    if (GENERAL::exit_requested) return;
     if (const double v = forms::Val(txt_scale.Text()); v > 0) orbit_scale = static_cast<float>(v);
     double planet_scale = 0;
     if (const double v = forms::Val(txt_planets_scale.Text()); v > 0) planet_scale = v;

@@ -10,6 +10,7 @@
 void frmSolar::initialize_images()
 {
     const LayoutScales s = begin_picture_layout();
+    if (GENERAL::exit_requested) return;
 
     const auto lay_out_planet = [&](int i) {
         const auto size = static_cast<float>(picture_size(i, lay_out_body(i, s)));

@@ -122,6 +122,7 @@ forms::Item& frmSolar::body_item(int i, bool pictures)
 frmSolar::LayoutScales frmSolar::begin_picture_layout()
 {
     if (GENERAL::images_on) show_sun_picture(mnu_sun_image.Checked());
+    // The caller stops when the window closed among these pending events.
     forms::DoEvents();
     const LayoutScales s = read_layout_scales();
     place_frames_and_centre();

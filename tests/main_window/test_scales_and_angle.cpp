@@ -203,6 +203,35 @@ private slots:
         QVERIFY(forms::loaded<frm_alignments>() == nullptr);
     }
 
+    void closing_while_a_layout_waits_touches_nothing_more_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("Sun-centred discs") << "";
+        QTest::newRow("Earth-centred discs") << "E";
+        QTest::newRow("Sun-centred pictures") << "I";
+        QTest::newRow("Earth-centred pictures") << "EI";
+    }
+    void closing_while_a_layout_waits_touches_nothing_more()
+    {
+        QFETCH(QString, view);
+        frmSolar& f = start_main_window();
+        if (view.contains(QLatin1Char('E'))) f.mnu_ec_Click();
+        if (view.contains(QLatin1Char('I'))) f.mnu_images_Click();
+        // The window is closed in the pending events that the layout lets run first.
+        bool closed = false;
+        forms::set_do_events_observer([&] {
+            if (!closed) {
+                closed = true;
+                f.close();
+            }
+        });
+        f.chk_sun_to_scale.setValue(1);
+        forms::set_do_events_observer({});
+        QVERIFY(closed);
+        QVERIFY(forms::loaded<frmSolar>() == nullptr);
+        QVERIFY(forms::loaded<frm_alignments>() == nullptr);
+    }
+
     void rotation_is_clamped_and_rounded_half_to_even_data()
     {
         QTest::addColumn<QString>("typed");
