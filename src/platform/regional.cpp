@@ -21,6 +21,25 @@ QDate window_two_digit_year(QDate d)
     return d;
 }
 
+// The short format without its year ("M/d" for "M/d/yyyy"): a date typed
+// without a year is in the current one.
+QString without_year(const QString& fmt)
+{
+    static const QRegularExpression year(QStringLiteral("[^dMy]*y+[^dMy]*"));
+    QString f = fmt;
+    const auto m = year.match(f);
+    if (!m.hasMatch()) return {};
+    const bool at_start = m.capturedStart() == 0;
+    const bool at_end = m.capturedEnd() == f.size();
+    // Keep the separator between the day and the month when the year stood between them.
+    QString keep;
+    if (!at_start && !at_end) {
+        static const QRegularExpression sep(QStringLiteral("[^dMy]+"));
+        keep = sep.match(m.captured()).captured();
+    }
+    return f.replace(m.capturedStart(), m.capturedLength(), keep);
+}
+
 }  // namespace
 
 QString short_date_format() { return four_digit_years(QLocale::system().dateFormat(QLocale::ShortFormat)); }
@@ -52,6 +71,13 @@ std::optional<QDate> parse_date(const QString& text)
         if (two != full)
             if (QDate d = loc.toDate(part, two); d.isValid()) return window_two_digit_year(d);
         if (QDate d = QDate::fromString(part, Qt::ISODate); d.isValid()) return d;
+        if (const QString no_year = without_year(full); !no_year.isEmpty()) {
+            const QDate today = QDate::currentDate();
+            if (QDate d = loc.toDate(part + QLatin1Char('/') + QString::number(today.year()),
+                                     no_year + QStringLiteral("/yyyy"));
+                d.isValid())
+                return d;
+        }
         if (QDate d = loc.toDate(part, QLocale::LongFormat); d.isValid()) return d;
     }
     return std::nullopt;

@@ -101,6 +101,10 @@ private slots:
         QCOMPARE(date_to_day_number(QDate(2086, 2, 25)), max_day_number);
         QCOMPARE(text_to_day_number(QStringLiteral("8/25/1996 3:04:05 PM")).value(), 0.0);
         QVERIFY(!text_to_day_number(QStringLiteral("not a date")).has_value());
+        // Without a year: that day of the current year.
+        const QDate july4(QDate::currentDate().year(), 7, 4);
+        QCOMPARE(text_to_day_number(QStringLiteral("7/4")).value(), date_to_day_number(july4));
+        QVERIFY(!text_to_day_number(QStringLiteral("13/4")).has_value());
         QVERIFY(date_in_range(QDate(1915, 2, 23)));
         QVERIFY(date_in_range(QDate(2086, 2, 25)));
         QVERIFY(!date_in_range(QDate(1915, 2, 22)));
