@@ -310,7 +310,7 @@ void frmSolar::design_menus()
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
     for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_info, &mnu_controls, &mnu_clear,
-                               &mnu_align_set, &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
+                               &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
         m->setEnabled(false);
 }
 
@@ -322,6 +322,7 @@ void frmSolar::wire_handlers()
     mnu_orbits.Click = [this] { mnu_orbits_Click(); };
     btn_moons.Click = [this] { btn_moons_Click(); };
     mnu_jupiter.Click = [this] { mnu_jupiter_Click(); };
+    mnu_align_set.Click = [this] { mnu_align_set_Click(); };
 }
 
 // ---- Life cycle

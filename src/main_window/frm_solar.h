@@ -115,6 +115,10 @@ public:
     void Load_Images();
     void plot_lines();
 
+    // ---- Alignment search (analysis/alignments.cpp)
+    void alignments();
+    double last_alignment_day = 0;  // the day of the search before
+
     // ---- Handlers
     void HScroll1_Change();
     void HScroll1_Scroll();
@@ -173,6 +177,7 @@ public:
 
     void btn_moons_Click();
     void mnu_jupiter_Click();
+    void mnu_align_set_Click();
 
 protected:
     void Form_Load() override;

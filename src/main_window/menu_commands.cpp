@@ -1,5 +1,6 @@
 // Menu commands that open side windows.
 
+#include "analysis/frm_alignments.h"
 #include "forms/app.h"
 #include "main_window/frm_solar.h"
 #include "moons/frm_moonsjup.h"
@@ -20,3 +21,13 @@ void show_moons_window()
 
 void frmSolar::btn_moons_Click() { show_moons_window(); }
 void frmSolar::mnu_jupiter_Click() { show_moons_window(); }
+
+void frmSolar::mnu_align_set_Click()
+{
+    // The search works on the disc views only.
+    if (mnu_images.Checked()) mnu_images_Click();
+    frm_alignments& finder = forms::form<frm_alignments>();
+    if (finder.Visible()) return;
+    finder.Show();
+    finder.activateWindow();
+}

@@ -25,5 +25,5 @@ void frmSolar::plot_EC()
     // The finder's date follows here even while it is hidden.
     auto& finder = forms::form<frm_alignments>();
     finder.Text1.setText(orbital_model::day_to_date_text(GENERAL::day_number));
-    if (finder.chk_alignments.Value() == 1) finder.alignments();
+    if (finder.chk_alignments.Value() == 1) alignments();
 }

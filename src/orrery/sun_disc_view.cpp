@@ -147,5 +147,5 @@ void frmSolar::plot()
     Text1.setText(date);
     auto& finder = forms::form<frm_alignments>();
     if (finder.Visible()) finder.Text1.setText(date);
-    if (finder.chk_alignments.Value() == 1) finder.alignments();
+    if (finder.chk_alignments.Value() == 1) alignments();
 }

@@ -11,6 +11,7 @@ void reset()
     min_dia_clicks = speed_clicks = 0;
     default_colors = {};
     alignment_color = forms::rgb(255, 0, 0);
+    skip_alignment_entry = new_alignment_search = false;
     info_body.clear();
     print_request = {};
     help_context = 1000;

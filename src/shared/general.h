@@ -40,6 +40,9 @@ inline int speed_clicks = 0;
 // background, the labels and the orbits.
 inline std::array<forms::Color, 14> default_colors{};
 inline forms::Color alignment_color = forms::rgb(255, 0, 0);
+// The next alignment search adds no list line / counts as new on an unchanged date.
+inline bool skip_alignment_entry = false;
+inline bool new_alignment_search = false;
 
 inline QString info_body;
 inline PrintRequest print_request;

@@ -136,6 +136,7 @@ private slots:
         frmSolar& f = start_main_window();
         frm_alignments& finder = forms::form<frm_alignments>();
         f.HScroll1.setValue(0);
+        const int finder_day = finder.HScroll1.Value();
         // An arrow click is one day, a click in the bar seven.
         const QSize s = f.HScroll1.size();
         QTest::mouseClick(&f.HScroll1, Qt::LeftButton, {}, QPoint(s.width() - 3, s.height() / 2));
@@ -143,7 +144,7 @@ private slots:
         f.HScroll1.triggerAction(QAbstractSlider::SliderPageStepAdd);
         verify_drawn(f, 8);
         // The hidden finder's scroll bar is left alone.
-        QCOMPARE(finder.HScroll1.Value(), 0);
+        QCOMPARE(finder.HScroll1.Value(), finder_day);
 
         // Dragging the thumb redraws as it goes.
         finder.Show();

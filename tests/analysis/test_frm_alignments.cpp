@@ -1,0 +1,413 @@
+// The alignment finder, driven as a user drives it: the menu entry, its
+// options, the tolerance and date boxes, the list and the lines it draws on
+// the main window.
+
+#include "analysis/frm_alignments.h"
+#include "main_window/frm_solar.h"
+#include "main_window/panel_driver.h"
+#include "orrery/orbital_model.h"
+#include "support/program.h"
+
+#include <QtTest>
+
+using namespace test_support;
+
+namespace {
+
+const QString day_39_sun = QStringLiteral(
+    "10/03/1996\tMercury --- Venus   Jupiter --- Uranus --- Neptune   Saturn --- Earth   ");
+const QString range_message = QStringLiteral("Date must be between 2/23/1915 and 2/25/2086.");
+const QString format_message = QStringLiteral("Enter a date in the format (mm/dd/yyyy)");
+const QString above_360 = QStringLiteral("Tolerance should be between 0 and 360 degrees");
+const QString outside_1_360 = QStringLiteral("Tolerance should be between 1 and 360 degrees");
+
+QStringList lines_of(const frm_alignments& finder)
+{
+    QStringList lines;
+    for (int i = 0; i < finder.List1.ListCount(); ++i) lines << finder.List1.List(i);
+    return lines;
+}
+
+QPointF box_centre(const forms::Item& i) { return {i.Left() + i.Width() / 2.0, i.Top() + i.Height() / 2.0}; }
+
+void click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); }
+
+void click_line(frm_alignments& finder, int row)
+{
+    const QRect r = finder.List1.visualItemRect(finder.List1.item(row));
+    QTest::mouseClick(finder.List1.viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// True when the main window shows a line in the alignment colour near the
+// middle of the way from the reference's centre (the Sun's unless said) to a body's.
+bool line_drawn_to(frmSolar& f, const forms::Shape& body, const forms::Shape* from = nullptr)
+{
+    const QImage shot = f.client().grab().toImage();
+    const QPointF a = box_centre(from ? *from : f.Sun) / 15, b = box_centre(body) / 15;
+    const QPointF mid = (a + b) / 2;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QColor c = shot.pixelColor(qRound(mid.x()) + dx, qRound(mid.y()) + dy);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+class TestFrmAlignments : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+
+    // The main window on `date`, the finder opened from the menu and active.
+    frm_alignments& open_finder(frmSolar& f, const QString& date)
+    {
+        type_into(f.Text1, date);
+        f.mnu_align_set.action()->trigger();
+        frm_alignments& finder = forms::form<frm_alignments>();
+        if (!QTest::qWaitForWindowActive(&finder)) qWarning("finder not active");
+        return finder;
+    }
+
+    // The finder on day 39 from the Sun, with its one line.
+    frm_alignments& finder_on_day_39(frmSolar& f)
+    {
+        frm_alignments& finder = open_finder(f, QStringLiteral("10/3/1996"));
+        click(finder.opt_sun);
+        return finder;
+    }
+
+private slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
+
+    void the_menu_opens_the_finder_which_searches_the_date_shown()
+    {
+        frmSolar& f = start_main_window();
+        QVERIFY(f.mnu_align_set.Enabled());
+        frm_alignments& finder = open_finder(f, QStringLiteral("8/25/1996"));
+        QVERIFY(finder.Visible());
+        QCOMPARE(finder.Caption(), QStringLiteral("Alignments"));
+        // Activation turns the search on. The search before counts as day 0,
+        // so the first search on day 0 draws but lists nothing.
+        QCOMPARE(finder.chk_alignments.Value(), 1);
+        QCOMPARE(finder.List1.ListCount(), 0);
+        QVERIFY(line_drawn_to(f, f.Neptune, &f.Earth));
+        QVERIFY(!line_drawn_to(f, f.Neptune));
+        // Another reference is a new search: from the Sun, Uranus and Neptune.
+        click(finder.opt_sun);
+        QCOMPARE(lines_of(finder), QStringList{QStringLiteral("08/25/1996\tUranus --- Neptune   ")});
+        click(finder.opt_earth);
+        QCOMPARE(finder.Text1.Text(), QStringLiteral("8/25/1996"));
+        QCOMPARE(finder.HScroll1.Value(), 0);
+
+        // Both sides: Jupiter joins Mars; the list starts again.
+        click(finder.chk_both_sides);
+        QCOMPARE(lines_of(finder),
+                 QStringList{QStringLiteral("08/25/1996\tMars --- Jupiter   Uranus --- Neptune   ")});
+        // The list line's click took the date to its whole day: nothing moved.
+        QCOMPARE(GENERAL::day_number, 0.0);
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void sun_reference_on_day_39_lists_three_groups_and_draws_their_lines()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        QCOMPARE(lines_of(finder), QStringList{day_39_sun});
+        for (const forms::Shape* body : {&f.Mercury, &f.Venus, &f.Jupiter, &f.Uranus, &f.Neptune, &f.Saturn, &f.Earth})
+            QVERIFY(line_drawn_to(f, *body));
+        QVERIFY(!line_drawn_to(f, f.Mars));
+        QCOMPARE(f.Text1.Text(), QStringLiteral("10/3/1996"));
+
+        // Three or more: only Jupiter's group is listed, the pairs still drawn.
+        click(finder.chk_alignments_3);
+        QCOMPARE(lines_of(finder), QStringList{QStringLiteral("10/03/1996\tJupiter --- Uranus --- Neptune   ")});
+        QVERIFY(line_drawn_to(f, f.Mercury));
+        QVERIFY(line_drawn_to(f, f.Saturn));
+
+        // Without lines: nothing on the main window, the list as before.
+        click(finder.chk_draw_lines);
+        QVERIFY(!f.client().has_drawing());
+        click(finder.btn_alignment);
+        QVERIFY(!f.client().has_drawing());
+        QCOMPARE(finder.List1.ListCount(), 1);
+    }
+
+    void the_same_day_again_adds_no_line_but_draws_again()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        f.Cls();
+        click(finder.btn_alignment);  // "Search for Alignments on Date Shown"
+        QCOMPARE(lines_of(finder), QStringList{day_39_sun});
+        QVERIFY(line_drawn_to(f, f.Jupiter));
+        // Leaving the tolerance box searches again: still the one line.
+        f.Cls();
+        finder.txt_tolerance.setFocus(Qt::MouseFocusReason);
+        click(finder.btn_alignment);
+        QCOMPARE(lines_of(finder), QStringList{day_39_sun});
+        // Enter in the box counts as a new search: the list starts again with the same line.
+        type_into(finder.txt_tolerance, QStringLiteral("2"));
+        QCOMPARE(lines_of(finder), QStringList{day_39_sun});
+        // "Clear Alignments List" empties the list and the main window.
+        click(finder.btn_clear_list);
+        QCOMPARE(finder.List1.ListCount(), 0);
+        QVERIFY(!f.client().has_drawing());
+    }
+
+    void a_listed_line_takes_the_main_window_back_to_its_date()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        // Day 0 from the Sun adds its own line.
+        type_into(f.Text1, QStringLiteral("8/25/1996"));
+        QCOMPARE(lines_of(finder),
+                 (QStringList{day_39_sun, QStringLiteral("08/25/1996\tUranus --- Neptune   ")}));
+        click_line(finder, 0);
+        QCOMPARE(GENERAL::day_number, 39.0);
+        QCOMPARE(f.HScroll1.Value(), 39);
+        QCOMPARE(f.Text1.Text(), QStringLiteral("10/3/1996"));
+        QVERIFY(line_drawn_to(f, f.Jupiter));
+        QCOMPARE(finder.List1.ListCount(), 2);
+        click_line(finder, 1);
+        QCOMPARE(GENERAL::day_number, 0.0);
+        QCOMPARE(finder.List1.ListCount(), 2);
+    }
+
+    void a_search_that_finds_nothing_still_clears_and_writes_the_date()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        QVERIFY(f.client().has_drawing());
+        f.Text1.setText(QStringLiteral("typed, not entered"));
+        type_into(finder.txt_tolerance, QStringLiteral("0"));
+        QCOMPARE(finder.List1.ListCount(), 0);
+        QVERIFY(!f.client().has_drawing());
+        QCOMPARE(f.Text1.Text(), QStringLiteral("10/3/1996"));
+    }
+
+    void tolerance_box_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");  // else the focus leaves the box
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("400, Enter") << "400" << true << above_360 << "2" << 1;
+        QTest::newRow("400, focus lost") << "400" << false << outside_1_360 << "2" << 1;
+        QTest::newRow("-5, Enter") << "-5" << true << outside_1_360 << "2" << 1;
+        QTest::newRow("-5, focus lost") << "-5" << false << outside_1_360 << "2" << 1;
+        QTest::newRow("1e400, Enter") << "1e400" << true << above_360 << "2" << 1;
+        QTest::newRow("abc: no number, nothing found") << "abc" << true << QString() << "abc" << 0;
+        QTest::newRow("empty") << "" << true << QString() << "" << 0;
+        QTest::newRow("360: everything lines up") << "360" << true << QString() << "360" << 1;
+        QTest::newRow("the graph word") << "graph" << true << QString() << "graph" << 0;
+    }
+    void tolerance_box()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, message);
+        QFETCH(QString, left);
+        QFETCH(int, lines);
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        type_into(finder.txt_tolerance, typed, false);
+        if (typed.isEmpty()) QTest::keyClick(&finder.txt_tolerance, Qt::Key_Delete);
+        if (enter) QTest::keyClick(&finder.txt_tolerance, Qt::Key_Return);
+        if (!enter) click(finder.btn_alignment);
+        QCOMPARE(program->messages.prompts(), message.isEmpty() ? std::vector<QString>{} : std::vector{message});
+        if (!message.isEmpty()) QCOMPARE(program->messages.messages[0].title, QStringLiteral("Orvantis"));
+        QCOMPARE(finder.txt_tolerance.Text(), left);
+        // Enter clears the list and searches anew; leaving the box keeps the list.
+        QCOMPARE(finder.List1.ListCount(), enter ? lines : 1);
+        if (typed == QLatin1String("360"))
+            QCOMPARE(lines_of(finder).value(0),
+                     QStringLiteral("10/03/1996\tMercury --- Venus --- Mars --- Jupiter --- Saturn --- Uranus --- "
+                                    "Neptune --- Pluto --- Earth   "));
+        // The program goes on: the next search works.
+        type_into(finder.txt_tolerance, QStringLiteral("2"));
+        QCOMPARE(lines_of(finder), QStringList{day_39_sun});
+    }
+
+    void the_date_box_and_slider_drive_the_main_window()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        type_into(finder.Text1, QStringLiteral("8/25/1996"));
+        QCOMPARE(GENERAL::day_number, 0.0);
+        QCOMPARE(f.HScroll1.Value(), 0);
+        QCOMPARE(finder.HScroll1.Value(), 0);
+        QCOMPARE(f.Text1.Text(), QStringLiteral("8/25/1996"));
+        QCOMPARE(finder.List1.ListCount(), 2);
+        // An arrow of the finder's slider: one day on.
+        const QSize s = finder.HScroll1.size();
+        QTest::mouseClick(&finder.HScroll1, Qt::LeftButton, {}, QPoint(s.width() - 3, s.height() / 2));
+        QCOMPARE(f.HScroll1.Value(), 1);
+        QCOMPARE(f.Text1.Text(), QStringLiteral("8/26/1996"));
+        QCOMPARE(finder.Text1.Text(), QStringLiteral("8/26/1996"));
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    void bad_dates_in_the_finder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("before the range, Enter") << "1/1/1900" << true << range_message;
+        QTest::newRow("after the range, focus lost") << "1/1/2100" << false << range_message;
+        QTest::newRow("garbage, focus lost") << "abc" << false << format_message;
+        QTest::newRow("garbage, Enter") << "13/45/1999" << true << format_message;
+    }
+    void bad_dates_in_the_finder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, message);
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        type_into(finder.Text1, typed, enter);
+        if (!enter) finder.List1.setFocus(Qt::MouseFocusReason);
+        QCOMPARE(program->messages.prompts(), std::vector{message});
+        if (message == format_message) {
+            // Nothing changes: the text stays, the date too.
+            QCOMPARE(finder.Text1.Text(), typed);
+            QCOMPARE(GENERAL::day_number, 39.0);
+            QCOMPARE(f.Text1.Text(), QStringLiteral("10/3/1996"));
+        } else {
+            const double today = orbital_model::date_to_day_number(QDate::currentDate());
+            const QString text = orbital_model::day_to_date_text(today);
+            QCOMPARE(GENERAL::day_number, today);
+            QCOMPARE(f.Text1.Text(), text);
+            QCOMPARE(finder.Text1.Text(), text);
+            QCOMPARE(f.HScroll1.Value(), static_cast<int>(today));
+            QCOMPARE(finder.HScroll1.Value(), static_cast<int>(today));
+        }
+    }
+
+    void closing_clears_the_lines_and_reopening_starts_afresh()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        type_into(finder.txt_tolerance, QStringLiteral("5"));
+        QVERIFY(f.client().has_drawing());
+        finder.close();
+        QVERIFY(!f.client().has_drawing());
+        QVERIFY(!forms::loaded<frm_alignments>() || !forms::loaded<frm_alignments>()->Visible());
+
+        // The next drawing loads it again, hidden, with its design values: no search.
+        type_into(f.Text1, QStringLiteral("10/4/1996"));
+        frm_alignments& again = forms::form<frm_alignments>();
+        QVERIFY(!again.Visible());
+        QCOMPARE(again.chk_alignments.Value(), 0);
+        QCOMPARE(again.List1.ListCount(), 0);
+        QVERIFY(!f.client().has_drawing());
+
+        // From the menu: "Find alignments" ticked, the tolerance "2", Earth the reference.
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.mnu_align_set.action()->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        QCOMPARE(again.chk_alignments.Value(), 1);
+        QCOMPARE(again.txt_tolerance.Text(), QStringLiteral("2"));
+        QVERIFY(again.opt_earth.Value());
+    }
+
+    void a_search_with_the_finder_closed_opens_it()
+    {
+        frmSolar& f = start_main_window();
+        QVERIFY(!forms::form<frm_alignments>().Visible());
+        f.alignments();
+        QVERIFY(forms::form<frm_alignments>().Visible());
+        QCOMPARE(f.Text1.Text(), orbital_model::day_to_date_text(GENERAL::day_number));
+    }
+
+    void the_menu_entry_turns_pictures_off_first()
+    {
+        for (const char* name : {"sun", "mercury", "venus", "earth", "mars", "jupiter", "saturn", "uranus", "neptune",
+                                 "pluto", "luna"}) {
+            const QString file = QStringLiteral("%1.gif").arg(QLatin1String(name));
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file,
+                                program->folder.filePath(file)));
+        }
+        frmSolar& f = start_main_window();
+        f.mnu_images_Click();
+        QVERIFY(GENERAL::images_on);
+        f.mnu_align_set.action()->trigger();
+        QVERIFY(!f.mnu_images.Checked());
+        QVERIFY(!GENERAL::images_on);
+        QVERIFY(forms::form<frm_alignments>().Visible());
+        // Again while it is shown: nothing changes.
+        f.mnu_align_set.action()->trigger();
+        QVERIFY(forms::form<frm_alignments>().Visible());
+    }
+
+    void start_stop_runs_the_main_windows_motion_and_the_list_fills()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        click(finder.btn_clear_list);
+        f.txt_step.setText(QStringLiteral("100"));
+        QStringList captions;
+        MotionWatch watch(f, [&](int pass, int) {
+            captions << f.btn_test.Caption();
+            if (pass == 30) queue_user_action([&finder] { click(finder.btn_start); });
+        });
+        click(finder.btn_start);  // returns when the loop has ended
+        QCOMPARE(captions.value(0), QStringLiteral("Stop"));
+        QCOMPARE(f.btn_test.Caption(), QStringLiteral("Start"));
+        QVERIFY(!GENERAL::motion_running);
+        QVERIFY(f.HScroll1.Value() > 60);
+        // A line for every day of the passes that found an alignment, in order, none twice.
+        const QStringList lines = lines_of(finder);
+        QVERIFY(lines.size() >= 5);
+        QDate before;
+        for (const QString& l : lines) {
+            const QDate d = QDate::fromString(l.left(10), QStringLiteral("MM/dd/yyyy"));
+            QVERIFY2(d.isValid() && d > before, qPrintable(l));
+            before = d;
+        }
+    }
+
+    void tooltips_follow_the_main_windows_switch()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = open_finder(f, QStringLiteral("8/25/1996"));
+        QVERIFY(f.mnu_tooltip.Checked());
+        QCOMPARE(finder.btn_start.ToolTipText(), QStringLiteral(" Press to start/stop automatic motion of the planets"));
+        QCOMPARE(finder.Text1.ToolTipText(),
+                 QStringLiteral(" Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)"));
+        f.mnu_tooltip.setChecked(false);
+        finder.apply_tool_tips();
+        QCOMPARE(finder.btn_start.ToolTipText(), QString());
+        QCOMPARE(finder.List1.ToolTipText(), QString());
+    }
+
+    void the_window_keeps_its_least_size_and_its_layout()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = open_finder(f, QStringLiteral("8/25/1996"));
+        QCOMPARE(finder.ScaleWidth(), 5505.0f);
+        QCOMPARE(finder.ScaleHeight(), 7545.0f);
+        finder.setWidth(3000);
+        finder.setHeight(3000);
+        // At least the least client area, to the next whole pixel.
+        QVERIFY(finder.ScaleWidth() >= 5100 && finder.ScaleWidth() < 5115);
+        QVERIFY(finder.ScaleHeight() >= 5000 && finder.ScaleHeight() < 5015);
+        finder.setWidth(finder.Width() + 1500);
+        const float frame = finder.ScaleWidth() - 150;
+        QCOMPARE(finder.Frame1.Width(), frame);
+        QCOMPARE(finder.List1.Width(), frame);
+        QCOMPARE(finder.List1.Height(), finder.ScaleHeight() - 150 - 2415 - 75);
+        QCOMPARE(finder.Label2.Left(), frame - 75 - 615);
+        QCOMPARE(finder.txt_tolerance.Left(), frame - 75 - 615 - 600);
+        QCOMPARE(finder.Label1.Left(), frame - 75 - 615 - 600 - 840);
+        QCOMPARE(finder.opt_sun.Left(), frame - 75 - 2055 + 240 + 960);
+        QCOMPARE(finder.btn_clear_list.Left(), frame - 100 - 1695);
+        QCOMPARE(finder.Text1.Left(), 120 + 1630 + 60 + 375 + 60.0f);
+    }
+};
+
+QTEST_MAIN(TestFrmAlignments)
+#include "test_frm_alignments.moc"
