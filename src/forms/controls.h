@@ -5,6 +5,7 @@
 
 #include "forms/color.h"
 #include "forms/container.h"
+#include "forms/input_order.h"
 #include "forms/twips.h"
 
 #include <QCheckBox>
@@ -69,12 +70,12 @@ protected:
     void focusInEvent(QFocusEvent* e) override
     {
         W::focusInEvent(e);
-        if (GotFocus && counts(e)) GotFocus();
+        if (GotFocus && counts(e)) detail::run_focus_gain(GotFocus);
     }
     void focusOutEvent(QFocusEvent* e) override
     {
         W::focusOutEvent(e);
-        if (LostFocus && counts(e)) LostFocus();
+        if (LostFocus && counts(e)) detail::run_focus_loss(*this, e->reason(), LostFocus);
     }
 
 private:

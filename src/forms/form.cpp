@@ -1,11 +1,13 @@
 #include "forms/form.h"
 
 #include "forms/controls.h"
+#include "forms/input_order.h"
 #include "forms/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -37,6 +39,13 @@ std::vector<Form*>& buried()
     return all;
 }
 
+// The window that last became active among the program's windows.
+QPointer<Form>& last_active()
+{
+    static QPointer<Form> form;
+    return form;
+}
+
 int& live_forms()
 {
     static int n = 0;
@@ -49,6 +58,7 @@ QMargins Form::frame_margins() { return assumed_frame(); }
 
 Form::Form(const QString& caption) : QWidget(nullptr), frame_(assumed_frame())
 {
+    detail::install_input_order();
     setWindowTitle(caption);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -172,7 +182,12 @@ void Form::showEvent(QShowEvent* e)
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_) Form_Activate();
+    // Activation counts when it moves from another of the program's windows,
+    // not when it comes back from a message box or another program.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && last_active() != this) {
+        last_active() = this;
+        Form_Activate();
+    }
     if (e->type() == QEvent::WindowStateChange) {
         if (!isMinimized() && !isMaximized()) apply_geometry();
         resized();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 
@@ -13,11 +14,15 @@ class RealMessageBoxes final : public MessageBoxes {
 public:
     int show(const Message& m) override
     {
-        QMessageBox box(QMessageBox::NoIcon, m.title, m.prompt, QMessageBox::Ok, QApplication::activeWindow());
+        const QPointer<QWidget> owner = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::NoIcon, m.title, m.prompt, QMessageBox::Ok, owner);
         // A box that waits for the user shows the normal pointer, even inside long work.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         box.exec();
         QApplication::restoreOverrideCursor();
+        // The window the box came from is active again, also where no window
+        // manager hands the activation back.
+        if (owner && owner->isVisible()) owner->activateWindow();
         return vbOK;
     }
 };
