@@ -3,9 +3,11 @@
 #include "forms/items.h"
 #include "forms/twips.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace forms {
@@ -140,6 +142,25 @@ Item* Container::item_at(const QPointF& px) const
     for (auto it = items_.rbegin(); it != items_.rend(); ++it)
         if ((*it)->Visible() && (*it)->hit(inner)) return *it;
     return nullptr;
+}
+
+bool Container::event(QEvent* e)
+{
+    // Windowless items have no window to carry a tooltip: the container shows theirs.
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        const Item* item = item_at(help->pos());
+        if (item && !item->ToolTipText().isEmpty()) {
+            QToolTip::showText(help->globalPos(), item->ToolTipText(), this);
+            return true;
+        }
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+            return true;
+        }
+    }
+    return QWidget::event(e);
 }
 
 void Container::paintEvent(QPaintEvent* e)

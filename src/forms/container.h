@@ -59,6 +59,7 @@ public:
 
 protected:
     void set_inset(int px) { inset_ = px; }
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

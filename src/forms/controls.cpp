@@ -61,21 +61,25 @@ void TextBox::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
-bool TextBox::event(QEvent* e)
+bool leaves_ctrl_letters_to_menus(QEvent* e)
 {
     // Some desktops give text boxes Emacs keys (Ctrl+E: end of line, Ctrl+K,
     // Ctrl+U), which would swallow the menus' shortcuts while a box has the
     // focus. The windows' text boxes claim only the common editing keys.
-    if (e->type() == QEvent::ShortcutOverride) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool ctrl_letter = k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z;
-        if (ctrl_letter && !(k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
-                             k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
-                             k->matches(QKeySequence::Redo) || k->matches(QKeySequence::SelectAll))) {
-            e->ignore();
-            return true;
-        }
-    }
+    if (e->type() != QEvent::ShortcutOverride) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool ctrl_letter = k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z;
+    if (!ctrl_letter || k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
+        k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+        k->matches(QKeySequence::SelectAll))
+        return false;
+    e->ignore();
+    return true;
+}
+
+bool TextBox::event(QEvent* e)
+{
+    if (leaves_ctrl_letters_to_menus(e)) return true;
     return QLineEdit::event(e);
 }
 

@@ -88,6 +88,8 @@ private:
 };
 
 void set_colors(QWidget& w, Color back, Color fore);
+// A text box's ShortcutOverride: true when it let a menu's Ctrl shortcut through.
+bool leaves_ctrl_letters_to_menus(QEvent* e);
 
 class TextBox final : public Control<QLineEdit> {
 public:

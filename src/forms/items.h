@@ -44,6 +44,10 @@ public:
     Container& container() const { return *parent_; }
     QString name;  // for diagnostics and tests
 
+    // Shown by the container while the pointer rests on the item.
+    const QString& ToolTipText() const { return tool_tip_; }
+    void setToolTipText(const QString& t) { tool_tip_ = t; }
+
     std::function<void()> Click;
     std::function<void()> DblClick;
 
@@ -62,6 +66,7 @@ protected:
 
 private:
     Container* parent_;
+    QString tool_tip_;
     QRectF before_;
     int change_depth_ = 0;
 };

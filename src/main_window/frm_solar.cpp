@@ -309,7 +309,7 @@ void frmSolar::design_menus()
     mnu_sun_image.setEnabled(false);
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
-    for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_info, &mnu_controls, &mnu_clear,
+    for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_controls, &mnu_clear,
                                &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
         m->setEnabled(false);
 }
@@ -323,6 +323,7 @@ void frmSolar::wire_handlers()
     btn_moons.Click = [this] { btn_moons_Click(); };
     mnu_jupiter.Click = [this] { mnu_jupiter_Click(); };
     mnu_align_set.Click = [this] { mnu_align_set_Click(); };
+    wire_info_requests();
 }
 
 // ---- Life cycle

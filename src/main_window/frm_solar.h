@@ -179,6 +179,29 @@ public:
     void mnu_jupiter_Click();
     void mnu_align_set_Click();
 
+    // Information requests (info_requests.cpp)
+    void lbl_sun_DblClick();
+    void lbl_mercury_DblClick();
+    void lbl_venus_DblClick();
+    void lbl_earth_DblClick();
+    void lbl_mars_DblClick();
+    void lbl_jupiter_DblClick();
+    void lbl_saturn_DblClick();
+    void lbl_uranus_DblClick();
+    void lbl_neptune_DblClick();
+    void lbl_pluto_DblClick();
+    void mnu_info_sun_Click();
+    void mnu_info_mercury_Click();
+    void mnu_info_Venus_Click();
+    void mnu_info_earth_Click();
+    void mnu_info_moon_Click();
+    void mnu_info_mars_Click();
+    void mnu_info_jupiter_Click();
+    void mnu_info_saturn_Click();
+    void mnu_info_uranus_Click();
+    void mnu_info_neptune_Click();
+    void mnu_info_pluto_Click();
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -249,4 +272,6 @@ private:
 
     void wire_view_options();
     void design_moon_phase();
+    void wire_info_requests();
+    void request_info(const QString& body);
 };

@@ -118,7 +118,5 @@ void frmSolar::img_Sun_DblClick()
 void frmSolar::img_earth_DblClick()
 {
     // Asks for the Earth's information, as a double-click on its label does.
-    // The information window is still to come: until then the request only
-    // names the body and shows nothing.
-    GENERAL::info_body = QStringLiteral("Earth");
+    lbl_earth_DblClick();
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/frm_alignments.h"
 #include "forms/app.h"
+#include "info_print/frm_info.h"
 #include "main_window/frm_solar.h"
 #include "shared/body_table.h"
 #include "support/main_window.h"
@@ -135,7 +136,7 @@ private slots:
         QVERIFY(!f.img_Sun.Visible() && f.Sun.Visible());
     }
 
-    void earth_picture_double_click_asks_for_the_earth_and_other_pictures_do_nothing()
+    void earth_picture_double_click_shows_the_earth_and_other_pictures_do_nothing()
     {
         test_support::install_body_pictures(*program);
         frmSolar& f = start_active();
@@ -143,11 +144,14 @@ private slots:
         const QWidgetList before = QApplication::topLevelWidgets();
         QTest::mouseDClick(&f.client(), Qt::LeftButton, {}, pixel_at_centre(f.img_jupiter));
         QVERIFY(GENERAL::info_body.isEmpty());
-        QTest::mouseDClick(&f.client(), Qt::LeftButton, {}, pixel_at_centre(f.img_earth));
-        QCOMPARE(GENERAL::info_body, QStringLiteral("Earth"));
-        // Nothing shows yet: no window, no notice, no hourglass.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (!before.contains(w)) QVERIFY(!w->isVisible());
+        QTest::mouseDClick(&f.client(), Qt::LeftButton, {}, pixel_at_centre(f.img_earth));
+        QCOMPARE(GENERAL::info_body, QStringLiteral("Earth"));
+        // The Earth's information shows, and the request left no notice or hourglass behind.
+        const frm_info* info = forms::loaded<frm_info>();
+        QVERIFY(info && info->isVisible());
+        QCOMPARE(info->Caption(), QStringLiteral("Information about Earth"));
         QVERIFY(!f.lbl_loading_images.Visible());
         QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
         QVERIFY(f.mnu_sun_image.Checked() && f.img_Sun.Visible());
