@@ -1,12 +1,14 @@
 // Redraw benchmark: starts the real main window on the offscreen platform at
 // its default size (orbits and labels on), times the start, then runs the
 // motion loop for a fixed number of passes at speed 100 and prints passes per
-// second, the median pass and the peak memory.
+// second, the median pass and the peak memory; then runs the motion paced to
+// the screen, as the program does, and prints the processor share it takes.
 //
-//   redraw_bench [passes]        (default 20000)
+//   redraw_bench [passes] [paced passes]        (default 20000 and 300)
 
 #include "forms/app.h"
 #include "forms/form.h"
+#include "forms/motion.h"
 #include "main_window/frm_solar.h"
 #include "shared/general.h"
 
@@ -45,6 +47,14 @@ double ms_since_process_start()
     return now_ms - start_ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Processor time of the process, user and system.
+double cpu_seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 QString peak_memory()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -79,6 +89,9 @@ int main(int argc, char* argv[])
     const auto main_entered = Clock::now();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const int passes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+    const int paced_passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    // Passes as fast as they come: the drawing's own cost.
+    forms::set_motion_paced(false);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
@@ -139,6 +152,19 @@ int main(int argc, char* argv[])
     std::printf("motion: %d passes (%zu drawn) in %.3f s: %.0f passes/s, median pass %.1f us, caption \"%s\"\n",
                 passes, pass_us.size(), loop_s, passes / loop_s, median, qPrintable(f.btn_test.Caption()));
     std::printf("peak memory (VmHWM): %s\n", qPrintable(peak_memory()));
+
+    // Paced as in the program: the share of one core it takes at speed 100.
+    f.HScroll1.Change = draw;
+    forms::set_motion_paced(true);
+    f.HScroll1.setValue(static_cast<int>(f.HScroll1.Max()) - paced_passes + 1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double cpu_before = cpu_seconds();
+    const auto paced_start = Clock::now();
+    f.btn_test_Click();
+    const double paced_s = ms_between(paced_start, Clock::now()) / 1000;
+    const double cpu_s = cpu_seconds() - cpu_before;
+    std::printf("paced motion: %d passes in %.2f s: %.1f passes (days) per second, processor %.1f %% of one core\n",
+                paced_passes, paced_s, paced_passes / paced_s, 100 * cpu_s / paced_s);
 
     forms::destroy_all_forms();
     return 0;

@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "forms/items.h"
 #include "forms/menu.h"
+#include "forms/motion.h"
 #include "platform/picture_clip.h"
 
 #include <array>
@@ -129,6 +130,12 @@ public:
 
     void btn_test_Click();
     void mnu_start_Click();
+    // What every Start/Stop control does (the button adds hiding "Loading Images...").
+    // Returns when the motion it started has ended, or at once when another
+    // window's motion was running and the two now run side by side.
+    void start_or_stop_motion();
+    // Starts the motion at the date bar's day and the speed box's speed, or
+    // makes the running motion go on from there at that speed; never nests.
     void Automatic();
     float motion_step = 1;  // days per pass
     void txt_step_KeyPress(int& key_ascii);
@@ -220,8 +227,13 @@ private:
     void copy_date_to_side_windows();
     // Automatic motion
     void wire_motion();
-    void start_or_stop_motion();
     bool take_speed();
+    bool motion_begin();
+    bool motion_pass();
+    bool motion_goes_on();
+    forms::Motion motion_{*this};
+    double motion_end_ = 0;
+    double motion_pass_step_ = 0;
     // Scale factors and zoom
     void wire_scales();
     void check_scale_limits(forms::TextBox& box);

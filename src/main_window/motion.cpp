@@ -1,5 +1,6 @@
-// Automatic motion: a loop that moves the date by the speed at every pass and
-// lets pending events run, so that everything else acts inside it.
+// Automatic motion: passes that move the date by the speed, with pending
+// events run between them (forms::Motion), so that everything else acts
+// inside the motion.
 
 #include "forms/app.h"
 #include "main_window/frm_solar.h"
@@ -20,6 +21,8 @@ void frmSolar::wire_motion()
     mnu_start.Click = [this] { mnu_start_Click(); };
     txt_step.KeyPress = [this](int& key) { txt_step_KeyPress(key); };
     txt_step.LostFocus = [this] { txt_step_LostFocus(); };
+    motion_.begin = [this] { return motion_begin(); };
+    motion_.pass = [this] { return motion_pass(); };
 }
 
 void frmSolar::btn_test_Click()
@@ -30,8 +33,7 @@ void frmSolar::btn_test_Click()
 
 void frmSolar::mnu_start_Click() { start_or_stop_motion(); }
 
-// The caption is the switch every Start/Stop control tests. Returns when the
-// loop it started has ended.
+// The caption is the switch every Start/Stop control tests.
 void frmSolar::start_or_stop_motion()
 {
     if (btn_test.Caption() != start_caption) {
@@ -44,32 +46,49 @@ void frmSolar::start_or_stop_motion()
     Automatic();
 }
 
-void frmSolar::Automatic()
+void frmSolar::Automatic() { motion_.run(); }
+
+// From the date bar's day at the speed box's speed; end and step stay as
+// read here until the motion begins again.
+bool frmSolar::motion_begin()
 {
+    // Closed while a new beginning was due: touch nothing.
+    if (exit_requested) return false;
     const double start = HScroll1.Value();
     motion_step = static_cast<float>(forms::Val(txt_step.Text()) / 100);
-    const double end = HScroll1.Max();
-    const double step = motion_step;
+    motion_end_ = HScroll1.Max();
+    motion_pass_step_ = motion_step;
     day_number = start;
-    while (step >= 0 ? day_number <= end : day_number >= end) {
-        forms::DoEvents();
-        // Closed in the pending events: the window is gone, touch nothing.
-        if (exit_requested) return;
-        if (day_number > HScroll1.Max()) {
-            motion_running = false;
-            day_number = HScroll1.Max();
-            return;
-        }
-        // A new whole day runs the scroll bar's change handling, which draws.
-        HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
-        if (!motion_running) return;
-        day_number += step;
-    }
+    return motion_goes_on();
+}
+
+// The test at the start of every pass; past the range the motion stops itself.
+bool frmSolar::motion_goes_on()
+{
+    if (motion_pass_step_ >= 0 ? day_number <= motion_end_ : day_number >= motion_end_) return true;
     if (day_number > HScroll1.Max()) {
         day_number = HScroll1.Max();
         btn_test.setCaption(start_caption);
         motion_running = false;
     }
+    return false;
+}
+
+// After the pending events of a pass.
+bool frmSolar::motion_pass()
+{
+    // Closed in the pending events: the window is gone, touch nothing.
+    if (exit_requested) return false;
+    if (day_number > HScroll1.Max()) {
+        motion_running = false;
+        day_number = HScroll1.Max();
+        return false;
+    }
+    // A new whole day runs the scroll bar's change handling, which draws.
+    HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
+    if (!motion_running) return false;
+    day_number += motion_pass_step_;
+    return motion_goes_on();
 }
 
 // The speed box; false when the speed was out of range.
@@ -82,8 +101,7 @@ bool frmSolar::take_speed()
         txt_step.setText(QStringLiteral("10000"));
         return false;
     }
-    // A new loop at the new speed runs inside the current one; when it ends,
-    // the outer one ends at its next test.
+    // The motion goes on from the day reached at the new speed.
     if (motion_running) Automatic();
     return true;
 }

@@ -315,4 +315,10 @@ void frm_Moonsjup::wire_handlers()
     btn_test2.Click = [this] { btn_test2_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     btn_exit.Click = [this] { btn_exit_Click(); };
+
+    motion_.begin = [this] {
+        step_minutes = static_cast<float>(forms::Val(txt_step2.Text()));
+        return moons_pass();
+    };
+    motion_.pass = [this] { return moons_pass(); };
 }

@@ -10,6 +10,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/items.h"
+#include "forms/motion.h"
 
 #include <array>
 #include <cstdint>
@@ -88,6 +89,8 @@ public:
     bool moons_running = false;
 
     // ---- Public procedures
+    // Starts the moons' motion, or makes the running one go on from the time
+    // shown; never nests (forms::Motion).
     void Automatic2();
     void cmb_loader();
 
@@ -158,6 +161,8 @@ private:
     bool typed_date();
     bool typed_time();
     void speed_box();
+    bool moons_pass();
+    forms::Motion motion_{*this};
 
     void read_timezone_ini();
     void write_timezone_ini();

@@ -190,29 +190,30 @@ void frm_Moonsjup::btn_test2_Click()
     }
 }
 
-void frm_Moonsjup::Automatic2()
+void frm_Moonsjup::Automatic2() { motion_.run(); }
+
+// One step of the time, before the pending events that follow it; false
+// when the motion has ended.
+bool frm_Moonsjup::moons_pass()
 {
-    step_minutes = static_cast<float>(Val(txt_step2.Text()));
-    while (moons_running) {
-        const float t = static_cast<float>(HScroll2.Value()) + step_minutes;
-        if (t <= static_cast<float>(HScroll2.Max())) {
-            HScroll2.setValue(static_cast<int>(forms::round_even(t)));
-        } else {
-            // Past midnight: the time wraps without a drawing, then the next
-            // date draws once with both.
-            no_redraw = 1;
-            // A fractional step can round to minute -1: that is midnight.
-            HScroll2.setValue(std::max(0, static_cast<int>(forms::round_even(t - HScroll2.Max() - 1))));
-            no_redraw = 0;
-            if (HScroll1.Value() < HScroll1.Max()) {
-                HScroll1.setValue(HScroll1.Value() + 1);
-            } else {
-                // The last day: the motion ends, the button still reads "Stop",
-                // and the view shows the time the box now holds.
-                plot_moons();
-                break;
-            }
-        }
-        forms::DoEvents();
+    if (!moons_running) return false;
+    const float t = static_cast<float>(HScroll2.Value()) + step_minutes;
+    if (t <= static_cast<float>(HScroll2.Max())) {
+        HScroll2.setValue(static_cast<int>(forms::round_even(t)));
+        return true;
     }
+    // Past midnight: the time wraps without a drawing, then the next date
+    // draws once with both.
+    no_redraw = 1;
+    // A fractional step can round to minute -1: that is midnight.
+    HScroll2.setValue(std::max(0, static_cast<int>(forms::round_even(t - HScroll2.Max() - 1))));
+    no_redraw = 0;
+    if (HScroll1.Value() < HScroll1.Max()) {
+        HScroll1.setValue(HScroll1.Value() + 1);
+        return true;
+    }
+    // The last day: the motion ends, the button still reads "Stop", and the
+    // view shows the time the box now holds.
+    plot_moons();
+    return false;
 }

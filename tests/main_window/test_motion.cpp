@@ -1,8 +1,10 @@
 #include "analysis/frm_alignments.h"
 #include "main_window/frm_solar.h"
 #include "main_window/panel_driver.h"
+#include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "support/program.h"
+#include "support/stack_watch.h"
 
 #include <QtTest>
 
@@ -85,7 +87,7 @@ private slots:
         QCOMPARE(f.btn_test.Caption(), QStringLiteral("Start"));
     }
 
-    void a_new_speed_runs_a_loop_inside_and_stop_ends_both()
+    void a_new_speed_goes_on_from_the_day_reached_and_stop_ends_it()
     {
         frmSolar& f = start_main_window();
         f.HScroll1.setValue(100);
@@ -100,13 +102,78 @@ private slots:
         });
         QTest::mouseClick(&f.btn_test, Qt::LeftButton);
         start_returned = true;
-        // The new loop starts among the events of the third pass, on the day
-        // reached (101), and goes two days a pass.
+        // The motion begins afresh after the events of the third pass, on the
+        // day reached (101), and goes two days a pass.
         QCOMPARE(std::vector<int>(values.begin(), values.begin() + 7),
                  (std::vector<int>{100, 100, 101, 101, 101, 103, 105}));
         QCOMPARE(f.btn_test.Caption(), QStringLiteral("Start"));
         QVERIFY(!GENERAL::motion_running);
         QVERIFY(program->messages.messages.empty());
+    }
+
+    // Holding Enter in the speed box while the motion runs: each Enter makes
+    // the motion begin afresh at the day reached, and nothing piles up.
+    void an_enter_storm_in_the_speed_box_keeps_the_stack_flat()
+    {
+        frmSolar& f = start_main_window();
+        f.HScroll1.setValue(100);
+        constexpr int enters = 2000;
+        constexpr std::uintptr_t bound = 256 * 1024;
+        StackWatch stack;
+        int deepest_loop = 0;
+        int last_pass = 0;
+        int first_day = 0;
+        bool stopped = false;
+        MotionWatch watch(f, [&](int pass, int value) {
+            stack.sample();
+            deepest_loop = std::max(deepest_loop, forms::motion_loop_depth());
+            last_pass = pass;
+            if (pass == 2) queue_user_action([&f] { QTest::mouseClick(&f.txt_step, Qt::LeftButton); });
+            if (pass == 3) first_day = value;
+            // An Enter every third pass, as key repeat comes between passes.
+            const bool over = pass >= 3 + 3 * enters || stack.deepest() >= bound;
+            if (!over && pass >= 3 && pass % 3 == 0)
+                queue_user_action([&f] { QTest::keyClick(&f.txt_step, Qt::Key_Return); });
+            if (over && !stopped) {
+                stopped = true;
+                queue_user_action([&f] { QTest::mouseClick(&f.btn_test, Qt::LeftButton); });
+            }
+        });
+        QTest::mouseClick(&f.btn_test, Qt::LeftButton);
+        QVERIFY2(stack.deepest() < bound, qPrintable(QString::number(stack.deepest())));
+        QCOMPARE(deepest_loop, 1);
+        QVERIFY(last_pass >= 3 * enters);
+        // Each Enter costs the pass that sets the day reached again: a day every third pass.
+        QCOMPARE(f.HScroll1.Value(), first_day + enters);
+        QCOMPARE(f.btn_test.Caption(), QStringLiteral("Start"));
+        QVERIFY(!GENERAL::motion_running);
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    // Another window's motion joins the running loop: both move, one loop.
+    void the_moons_motion_runs_beside_the_planets()
+    {
+        frmSolar& f = start_main_window();
+        frm_Moonsjup& moons = forms::form<frm_Moonsjup>();
+        moons.Show();
+        f.HScroll1.setValue(100);
+        moons.HScroll2.setValue(0);
+        int deepest_loop = 0;
+        MotionWatch watch(f, [&](int pass, int) {
+            deepest_loop = std::max(deepest_loop, forms::motion_loop_depth());
+            if (pass == 2) queue_user_action([&moons] { QTest::mouseClick(&moons.btn_test2, Qt::LeftButton); });
+            if (pass == 12) queue_user_action([&f] { QTest::mouseClick(&f.btn_test, Qt::LeftButton); });
+            if (pass == 22) queue_user_action([&moons] { QTest::mouseClick(&moons.btn_test2, Qt::LeftButton); });
+        });
+        QTest::mouseClick(&f.btn_test, Qt::LeftButton);  // returns when both have stopped
+        QCOMPARE(deepest_loop, 1);
+        QCOMPARE(watch.passes, 22);
+        // The planets from pass 2 to 12; the moons 30 minutes a pass from pass 2 to 22.
+        QCOMPARE(f.HScroll1.Value(), 111);  // Stop lets its pass set one more day
+        QCOMPARE(moons.HScroll2.Value(), 30 * 20);
+        QCOMPARE(f.btn_test.Caption(), QStringLiteral("Start"));
+        QCOMPARE(moons.btn_test2.Caption(), QStringLiteral("Start"));
+        QVERIFY(!moons.moons_running);
     }
 
     void a_speed_out_of_range_is_reported_and_the_motion_goes_on_data()

@@ -6,6 +6,7 @@
 #include "platform/help.h"
 #include "platform/regional.h"
 #include "support/program.h"
+#include "support/stack_watch.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -370,6 +371,50 @@ private slots:
         QTest::mouseClick(&f.btn_test2, Qt::LeftButton);
         QCOMPARE(f.btn_test2.Caption(), QStringLiteral("Start"));
         QVERIFY(!f.moons_running);
+    }
+
+    // Stop and Start among the same events, and Enter held in the speed box,
+    // while the moons move: the motion goes on, and nothing piles up.
+    void restarts_during_the_motion_keep_the_stack_flat()
+    {
+        frm_Moonsjup& f = shown();
+        set_date_2000(f);
+        constexpr int passes = 2000;
+        constexpr std::uintptr_t bound = 256 * 1024;
+        test_support::StackWatch stack;
+        int pass = 0;
+        int deepest_loop = 0;
+        bool inside = false;
+        auto queue = [](std::function<void()> action) {
+            QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+        };
+        forms::set_do_events_observer([&] {
+            if (inside) return;
+            inside = true;
+            ++pass;
+            stack.sample();
+            deepest_loop = std::max(deepest_loop, forms::motion_loop_depth());
+            if (pass < passes && stack.deepest() < bound) {
+                queue([&f] { QTest::mouseClick(&f.btn_test2, Qt::LeftButton); });
+                queue([&f] { QTest::mouseClick(&f.btn_test2, Qt::LeftButton); });
+                queue([&f] { QTest::keyClick(&f.txt_step2, Qt::Key_Return); });
+            } else if (f.btn_test2.Caption() == QLatin1String("Stop")) {
+                queue([&f] { QTest::mouseClick(&f.btn_test2, Qt::LeftButton); });
+            }
+            inside = false;
+        });
+        QTest::mouseClick(&f.btn_test2, Qt::LeftButton);
+        forms::set_do_events_observer({});
+        QVERIFY2(stack.deepest() < bound, qPrintable(QString::number(stack.deepest())));
+        QCOMPARE(deepest_loop, 1);
+        QVERIFY(pass >= passes);
+        QCOMPARE(f.btn_test2.Caption(), QStringLiteral("Start"));
+        QVERIFY(!f.moons_running);
+        // Half an hour a pass all along.
+        const int minutes = (f.HScroll1.Value() - static_cast<int>(orbital_model::date_to_day_number(QDate(2000, 1, 1)))) * 1440 + f.HScroll2.Value();
+        QCOMPARE(minutes, 30 * pass);
+        QVERIFY(moons_follow_the_model(f));
+        QVERIFY(program->messages.messages.empty());
     }
 
     void closing_during_motion_ends_it_and_keeps_the_state()
