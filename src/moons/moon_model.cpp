@@ -81,7 +81,8 @@ ViewPoint project(double angle_deg, double orbit_radius_km, double eccentricity,
                   double view_width, double view_height, double km_per_twip)
 {
     ViewPoint v;
-    v.theta = mirror_sign * angle_deg * k + pi;
+    // The drawing angle is kept as a 32-bit value; the sine and cosine take that value.
+    v.theta = static_cast<float>(mirror_sign * angle_deg * k + pi);
     const double e = eccentricity;
     const double r = orbit_radius_km * (1 - e * e) / (1 + e * std::cos(v.theta));
     v.x = view_width / 2 + r * std::sin(v.theta) / km_per_twip;

@@ -56,7 +56,7 @@ Positions compute(const Instant& at);
 // (twips) tilted by `tilt_deg`: the centre of its circle. `mirror_sign` is +1
 // for the telescope's left-right reversed view.
 struct ViewPoint {
-    double theta = 0;  // drawing angle, radians
+    double theta = 0;  // drawing angle, radians, a 32-bit value
     double x = 0;
     double y = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/regional.h"
 #include "shared/body_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbital_model {
@@ -38,8 +39,8 @@ float moon_phase_index(double moon_longitude, double earth_longitude)
     a = (a / 360 - std::floor(a / 360)) * 360;
     const auto index = static_cast<float>(a / phase_cell_degrees);
     // An angle a hair below 360 would round up to 29, a cell that does not
-    // exist; it is the full moon of index 0.
-    return index < 29.0f ? index : 0.0f;
+    // exist: it is the last cell, the almost full Moon.
+    return std::min(index, std::nextafter(29.0f, 0.0f));
 }
 
 QDate day_to_date(double day_number)

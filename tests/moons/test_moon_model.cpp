@@ -96,6 +96,31 @@ private slots:
         QCOMPARE(project(180, 100.6, 0, 1, 90, 0, 0, 1).y, -101.0);
     }
 
+    // Callisto in a view of 6700 x 4600 twips at 900 km a twip, seen from
+    // above: the drawing angle is a 32-bit value, so these positions, worked
+    // out by hand, lie one twip from what a 64-bit angle gives.
+    void drawing_angle_is_32_bit_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<int>("mirror");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("51.39") << 51.39 << 1 << 1717.7178925 << 3603.0;
+        QTest::newRow("52.884") << 52.884 << 1 << 1684.2879955 << 3561.0;
+        QTest::newRow("73.465") << 73.465 << 1 << 1347.4950303 << 2895.0;
+        QTest::newRow("73.465 mirrored") << 73.465 << -1 << 5352.5050784 << 2894.0;
+    }
+    void drawing_angle_is_32_bit()
+    {
+        QFETCH(double, angle);
+        QFETCH(int, mirror);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const ViewPoint p = project(angle, 1880000, 0, mirror, 90, 6700, 4600, 900);
+        QCOMPARE(p.y, y);
+        QVERIFY2(qAbs(p.x - x) < 1e-6, qPrintable(QString::number(p.x, 'f', 7)));
+    }
+
     void zone_entries_and_their_offsets()
     {
         const QStringList& list = time_zones::entries();

@@ -60,9 +60,12 @@ private slots:
 
     void phase_index_stays_below_29()
     {
-        // An angle a hair below a whole turn must not round up to cell 29.
-        const float i = moon_phase_index(-1e-12, 0);
-        QVERIFY(i >= 0.0f && i < 29.0f);
+        // An angle a hair below a whole turn must not round up to cell 29:
+        // it is the last cell, the almost full Moon.
+        for (double a : {-1e-12, 360 - 1e-9, 359.9999999}) {
+            const float i = moon_phase_index(a, 0);
+            QVERIFY2(i < 29.0f && std::floor(i) == 28.0f, qPrintable(QString::number(a)));
+        }
     }
 
     void screen_offsets()
