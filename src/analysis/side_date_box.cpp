@@ -16,7 +16,7 @@ void take(forms::TextBox& box, forms::ScrollBar& slider)
     if (GENERAL::exit_requested) return;
     const auto date = platform::parse_date(box.Text());
     if (!date) {
-        platform::MsgBox(QStringLiteral("Enter a date in the format (mm/dd/yyyy)"));
+        platform::MsgBox(platform::date_format_message());
         return;
     }
     if (!orbital_model::date_in_range(*date)) {

@@ -66,7 +66,7 @@ bool frmSolar::take_typed_date()
 {
     const auto date = platform::parse_date(Text1.Text());
     if (!date) {
-        platform::MsgBox(QStringLiteral("Enter a date in the format (mm/dd/yyyy)"));
+        platform::MsgBox(platform::date_format_message());
         btn_Now_Click();
         return false;
     }

@@ -158,6 +158,7 @@ public:
     void txt_planets_scale_LostFocus();
     void txt_min_dia_KeyPress(int& key_ascii);
     void txt_min_dia_LostFocus();
+    void check_min_dia();
 
     // View angle and rotation
     void Vscroll_Angle_Change();

@@ -192,20 +192,28 @@ void frmSolar::chk_lock_scales_Click()
 
 // ---- Minimum diameter
 
-void frmSolar::txt_min_dia_KeyPress(int& key_ascii)
+void frmSolar::check_min_dia()
 {
-    if (key_ascii != 13) return;
     const double pixels = Val(txt_min_dia.Text());
     if (pixels > 100 || pixels < 1) {
         platform::MsgBox(QStringLiteral("Minimum diameter must be between 1 and 100."));
         txt_min_dia.setText(QStringLiteral("3"));
     }
+}
+
+void frmSolar::txt_min_dia_KeyPress(int& key_ascii)
+{
+    if (key_ascii != 13) return;
+    check_min_dia();
     reinit_current_mode();
     key_ascii = 0;
 }
 
+// Checked as on Enter: a size out of range would make every body vanish at
+// the next layout.
 void frmSolar::txt_min_dia_LostFocus()
 {
     if (exit_requested) return;
+    check_min_dia();
     if (chk_planets_to_scale.Value() == 1) reinit_current_mode();
 }

@@ -151,6 +151,7 @@ private:
     // A box's number above `most` or below 0: the message, then the reset text.
     void keep_within(forms::TextBox& box, const QString& what, int most, const QString& reset);
     void apply_moon_size();
+    void check_moon_size(int most, const QString& reset);
 
     // The bars' values written into the date and time boxes.
     void show_bar_date();

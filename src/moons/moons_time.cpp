@@ -88,7 +88,7 @@ bool frm_Moonsjup::typed_date()
 {
     const auto date = platform::parse_date(txt_date.Text());
     if (!date) {
-        platform::MsgBox(QStringLiteral("Enter a date in the format (dd/mm/yyyy)"));
+        platform::MsgBox(platform::date_format_message());
         btn_Now_Click();
         return false;
     }

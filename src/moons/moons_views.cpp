@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/regional.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 using forms::Val;
@@ -184,6 +185,25 @@ void frm_Moonsjup::keep_within(forms::TextBox& box, const QString& what, int mos
     }
 }
 
+namespace {
+// A text without a number, or minus zero, reads as size 0 and would make the
+// moons vanish: it counts as below 0.
+bool no_size(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[ \\t]*[+-]?\\.?[0-9]"));
+    return !number.match(text).hasMatch() || std::signbit(Val(text));
+}
+}  // namespace
+
+void frm_Moonsjup::check_moon_size(int most, const QString& reset)
+{
+    keep_within(txt_moon_size, QStringLiteral("Moon size"), most, reset);
+    if (no_size(txt_moon_size.Text())) {
+        platform::MsgBox(QStringLiteral("Moon size should be no less than 0"));
+        txt_moon_size.setText(reset);
+    }
+}
+
 void frm_Moonsjup::apply_moon_size()
 {
     moon_size = static_cast<float>(Val(txt_moon_size.Text()) * forms::Screen::TwipsPerPixelX);
@@ -193,7 +213,7 @@ void frm_Moonsjup::apply_moon_size()
 void frm_Moonsjup::txt_moon_size_KeyPress(int& key_ascii)
 {
     if (key_ascii != 13) return;
-    keep_within(txt_moon_size, QStringLiteral("Moon size"), 50, QStringLiteral("5"));
+    check_moon_size(50, QStringLiteral("5"));
     apply_moon_size();
     // Each circle keeps its centre.
     auto resize_about_centre = [](forms::Shape& s, float size) {
@@ -212,7 +232,7 @@ void frm_Moonsjup::txt_moon_size_KeyPress(int& key_ascii)
 
 void frm_Moonsjup::txt_moon_size_LostFocus()
 {
-    keep_within(txt_moon_size, QStringLiteral("Moon size"), 100, QStringLiteral("30"));
+    check_moon_size(100, QStringLiteral("30"));
     apply_moon_size();
     for (int i = 1; i <= 4; ++i)
         for (forms::Shape* s : {pole_moon[i], earth_moon[i]}) {

@@ -58,6 +58,37 @@ QString long_time(const QTime& t) { return QLocale::system().toString(t, long_ti
 
 QString general_date(const QDateTime& dt) { return short_date(dt.date()) + QLatin1Char(' ') + long_time(dt.time()); }
 
+QString date_format_hint(const QString& format)
+{
+    QString hint;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {  // quoted text stands as it is
+            const qsizetype end = format.indexOf(QLatin1Char('\''), i + 1);
+            hint += format.mid(i + 1, (end < 0 ? format.size() : end) - i - 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c) ++run;
+        if (c == QLatin1Char('d'))
+            hint += QStringLiteral("dd");
+        else if (c == QLatin1Char('M'))
+            hint += QStringLiteral("mm");
+        else if (c == QLatin1Char('y'))
+            hint += QStringLiteral("yyyy");
+        else
+            hint += QString(run, c);
+        i += run;
+    }
+    return hint;
+}
+
+QString date_format_message()
+{
+    return QStringLiteral("Enter a date in the format (") + date_format_hint(short_date_format()) + QLatin1Char(')');
+}
+
 std::optional<QDate> parse_date(const QString& text)
 {
     const QLocale loc = QLocale::system();

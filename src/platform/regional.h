@@ -17,6 +17,12 @@ QString general_date(const QDateTime& dt);
 QString long_time_format();
 QString long_time(const QTime& t);
 
+// A date format as a user reads it: "mm/dd/yyyy" for "M/d/yyyy".
+QString date_format_hint(const QString& format);
+// The message for a typed date that cannot be read; it names the format the
+// date boxes read ("Enter a date in the format (mm/dd/yyyy)" in the United States).
+QString date_format_message();
+
 // Reads the date at the start of a text in the regional format (a time of
 // day after it is ignored); nothing when there is no readable date.
 std::optional<QDate> parse_date(const QString& text);

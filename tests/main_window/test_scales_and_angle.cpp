@@ -146,19 +146,22 @@ private slots:
         QCOMPARE(program->messages.messages.size(), 2u);
         QCOMPARE(f.Mercury.Width(), 600.0f);  // 40 pixels
 
-        // Leaving the box checks nothing, and lays out only with the planets to scale.
+        // Leaving the box checks the same range, and lays out only with the planets to scale.
         type_into(f.txt_min_dia, QStringLiteral("50"), false);
         QTest::keyClick(&f.txt_min_dia, Qt::Key_Tab);
         QCOMPARE(f.txt_min_dia.Text(), QStringLiteral("50"));
         QCOMPARE(f.Mercury.Width(), 600.0f);
         f.chk_planets_to_scale.setValue(1);
         QCOMPARE(f.Mercury.Width(), 750.0f);
-        // Any size reaches the layout this way; the window still draws.
-        type_into(f.txt_min_dia, QStringLiteral("1e9"), false);
-        QTest::keyClick(&f.txt_min_dia, Qt::Key_Tab);
-        QCOMPARE(f.Mercury.Width(), 1.5e10f);
-        QVERIFY(!f.client().grab().isNull());
         QCOMPARE(program->messages.messages.size(), 2u);
+        for (const QString typed : {"1e400", "12345678901234567890", "500", "0.5"}) {
+            type_into(f.txt_min_dia, typed, false);
+            QTest::keyClick(&f.txt_min_dia, Qt::Key_Tab);
+            QCOMPARE(program->messages.messages.back().prompt, QStringLiteral("Minimum diameter must be between 1 and 100."));
+            QCOMPARE(f.txt_min_dia.Text(), QStringLiteral("3"));
+            QCOMPARE(f.Mercury.Width(), 45.0f);  // 3 pixels
+        }
+        QCOMPARE(program->messages.messages.size(), 6u);
     }
 
     void view_angle_is_clamped_data()

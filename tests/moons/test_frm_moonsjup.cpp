@@ -246,8 +246,10 @@ private slots:
     {
         frm_Moonsjup& f = shown();
         set_date_2000(f);
-        type_into(f.txt_date, QStringLiteral("not a date"));
-        QCOMPARE(prompts(*program), QStringLiteral("Enter a date in the format (dd/mm/yyyy)"));
+        // The message names the format the box reads: month first here, so a
+        // day-first date is no date at all.
+        type_into(f.txt_date, QStringLiteral("31/12/2085"));
+        QCOMPARE(prompts(*program), QStringLiteral("Enter a date in the format (mm/dd/yyyy)"));
         QCOMPARE(f.txt_date.Text(), platform::short_date(QDate::currentDate()));
         set_date_2000(f);
         type_into(f.txt_date, QStringLiteral("12/31/2100"));
@@ -507,6 +509,40 @@ private slots:
         f.txt_step2.setFocus();
         QCOMPARE(program->messages.messages.back().prompt, QStringLiteral("Moon size should be no more than 100"));
         QCOMPARE(f.txt_moon_size.Text(), QStringLiteral("30"));
+    }
+
+    // A size that is no number (or minus zero) would make the moons vanish.
+    void moon_size_without_a_number_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("reset");
+        for (const char* typed : {"abc", "", "-0"}) {
+            QTest::addRow("%s, Enter", typed) << typed << true << "5";
+            QTest::addRow("%s, leaving", typed) << typed << false << "30";
+        }
+    }
+    void moon_size_without_a_number()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, reset);
+        frm_Moonsjup& f = shown();
+        f.txt_moon_size.setFocus();
+        f.txt_moon_size.setText(typed);
+        if (enter)
+            QTest::keyClick(&f.txt_moon_size, Qt::Key_Return);
+        else
+            f.txt_step2.setFocus();
+        QCOMPARE(prompts(*program), QStringLiteral("Moon size should be no less than 0"));
+        QCOMPARE(f.txt_moon_size.Text(), reset);
+        QCOMPARE(f.IO.Width(), reset.toFloat() * 15);
+        // A zero typed as such stays the size it says.
+        f.txt_moon_size.setFocus();
+        f.txt_moon_size.setText(QStringLiteral("0"));
+        QTest::keyClick(&f.txt_moon_size, Qt::Key_Return);
+        QCOMPARE(f.IO.Width(), 0.0f);
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
     }
 
     void resize_rules()
