@@ -6,6 +6,7 @@
 //
 //   redraw_bench [passes] [paced passes]        (default 20000 and 300)
 
+#include "bench_support.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/motion.h"
@@ -24,12 +25,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double ms_between(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using bench::Clock;
+using bench::ms_between;
+using bench::peak_memory;
+using bench::FirstPaint;
 
 // Milliseconds since the process started, from the kernel's start time
 // (clock ticks since boot, so a resolution of one tick).
@@ -54,32 +53,6 @@ double cpu_seconds()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
-
-QString peak_memory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return QStringLiteral("?");
-    for (const QByteArray& l : status.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return QString::fromLatin1(l.mid(6).simplified());
-    return QStringLiteral("?");
-}
-
-// Notes the first paint of a widget.
-class FirstPaint final : public QObject {
-public:
-    bool seen = false;
-    Clock::time_point at;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !seen) {
-            seen = true;
-            at = Clock::now();
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
 
 }  // namespace
 

@@ -166,20 +166,22 @@ def draw_sun(w, h):
     corona *= smoothstep(1.45, 0.9, r)
     f.add(rgb(255, 190, 110)[None, None, :] * corona[..., None] * 0.85
           + rgb(255, 240, 210)[None, None, :] * (np.exp(-out / 0.012) * 0.5)[..., None])
-    # Prominences: a few reddish arcs standing on the limb.
+    # Prominences: a few reddish loops standing on the limb.
     prom = np.zeros_like(r)
-    for a0, height, width in ((2.35, 0.045, 0.05), (-0.55, 0.03, 0.035), (3.6, 0.05, 0.03), (0.9, 0.025, 0.06)):
-        da = np.angle(np.exp(1j * (ang - a0)))
-        arc = np.exp(-(da / width) ** 2) * np.exp(-((out - height * np.cos(da / width * 1.2) ** 2) / 0.006) ** 2)
-        prom += arc * smoothstep(0.0, 0.004, out)
-    f.add(rgb(255, 70, 40)[None, None, :] * np.clip(prom * 0.9, 0.0, 1.0)[..., None])
+    for a0, height, width in ((2.35, 0.05, 0.07), (-0.55, 0.035, 0.05), (3.7, 0.06, 0.045), (0.95, 0.03, 0.08)):
+        da = np.angle(np.exp(1j * (ang - a0))) * R
+        loop = np.sqrt((da / width) ** 2 + (out / height) ** 2)
+        wisp = 0.6 + 0.4 * fbm(np.stack([da * 40.0, out * 40.0, np.full(da.shape, a0)], axis=-1).reshape(-1, 3),
+                               207, 3).reshape(r.shape)
+        prom += np.exp(-((loop - 1.0) / 0.18) ** 2) * wisp * (out > 0.0)
+    f.add(rgb(255, 90, 60)[None, None, :] * np.clip(prom * 0.8, 0.0, 1.0)[..., None])
 
     s = f.sphere(R)
     P = s.N
     mu = np.clip(P[:, 2], 0.0, 1.0)
     # Limb darkening of the photosphere, redder towards the edge.
     heat = 1.0 - 0.62 * (1.0 - mu ** 0.8)
-    col = lerp(rgb(205, 70, 8), rgb(255, 244, 200), np.clip(heat, 0.0, 1.0) ** 1.6)
+    col = lerp(rgb(210, 78, 6), rgb(255, 228, 140), np.clip(heat, 0.0, 1.0) ** 1.3)
     # Granulation: bright cells parted by dark lanes.
     cells = np.abs(fbm(P * 95.0, 203, 3))
     lanes = smoothstep(0.0, 0.22, cells)
@@ -208,8 +210,8 @@ def draw_mercury(w, h):
     f = Frame(w, h)
     s = f.sphere(0.94)
     P = body_points(s, 0.0, 30.0, nod=8.0)
-    big, fresh_big = craters(P, 90, 301, 0.06, 0.30, depth=0.22)
-    mid, fresh_mid = craters(P, 420, 302, 0.018, 0.07, depth=0.28)
+    big, fresh_big = craters(P, 90, 301, 0.06, 0.30, depth=0.15)
+    mid, fresh_mid = craters(P, 420, 302, 0.018, 0.07, depth=0.22)
     small, fresh_small = craters(P, 900, 303, 0.006, 0.02, depth=0.3)
     h_ = big + mid + small + 0.006 * fbm(P * 30.0, 304, 4)
     # A large old basin with a smooth floor, on the right.
@@ -217,7 +219,7 @@ def draw_mercury(w, h):
     smooth = smoothstep(24.0, 16.0, basin)
     h_ = h_ * (1.0 - 0.8 * smooth) + 0.02 * np.exp(-((basin - 25.0) / 2.5) ** 2)
     fresh = np.maximum(np.maximum(fresh_big, fresh_mid), fresh_small)
-    tone = 0.58 + 0.08 * fbm(P * 2.5, 305, 5) + 0.04 * fbm(P * 14.0, 306, 3) + 0.28 * fresh - 0.06 * smooth
+    tone = 0.55 + 0.16 * fbm(P * 2.5, 305, 5) + 0.07 * fbm(P * 14.0, 306, 3) + 0.30 * fresh - 0.05 * smooth
     # Bright rays from two young craters.
     for rlon, rlat, seed in ((-20, -30, 307), (25, 45, 308)):
         c = sph(rlon, rlat)
@@ -227,7 +229,7 @@ def draw_mercury(w, h):
         rays = np.clip(0.5 + 0.5 * fbm(np.stack([np.cos(a) * 6, np.sin(a) * 6, d * 0.5], axis=1), seed, 3), 0, 1) ** 5
         tone += 0.35 * rays * np.exp(-d / 0.35) + 0.4 * np.exp(-(d / 0.025) ** 2)
     col = lerp(rgb(92, 86, 80), rgb(212, 204, 194), np.clip(tone, 0.0, 1.2))
-    light = diffuse(s.bumped(h_, 0.9), ambient=0.02)
+    light = diffuse(s.bumped(h_, 0.8), ambient=0.02)
     s.paint(col * light[:, None])
     return f
 
@@ -325,7 +327,7 @@ def draw_earth(w, h):
     f = Frame(w, h)
     R = 0.93
     s = f.sphere(R)
-    P = body_points(s, 0.0, 8.0, nod=-14.0)
+    P = body_points(s, 0.0, -12.0, nod=20.0)
     lat, lon = lat_lon(P)
     # Coastlines wobbled by noise so they do not read as polygons.
     jl = lon + 2.2 * fbm(P * 7.0, 501, 4) + 0.8 * fbm(P * 25.0, 502, 3)
@@ -352,7 +354,12 @@ def draw_earth(w, h):
     lush = lerp(rgb(34, 82, 30), rgb(70, 100, 44), smoothstep(0.0, 1.0, 0.5 + 0.5 * fbm(P * 9.0, 508, 4)))
     steppe = rgb(118, 112, 64)
     sand = lerp(rgb(196, 160, 104), rgb(220, 190, 140), 0.5 + 0.5 * fbm(P * 11.0, 509, 3))
-    ground = lerp(lerp(lush, steppe, smoothstep(0.2, 0.5, dry)), sand, smoothstep(0.5, 0.8, dry))
+    dry = np.clip(dry + 0.25 * fbm(P * 14.0, 519, 3), 0.0, 1.0)
+    ground = lerp(lerp(lush, steppe, smoothstep(0.15, 0.55, dry)), sand, smoothstep(0.45, 0.95, dry))
+    # Dark rocky uplands and reddish ergs inside the deserts.
+    rock = smoothstep(0.25, 0.6, fbm(P * 7.0, 520, 4)) * smoothstep(0.6, 0.9, dry)
+    ground = lerp(ground, rgb(120, 92, 64), rock * 0.55)
+    ground = lerp(ground, rgb(210, 150, 96), smoothstep(0.3, 0.7, fbm(P * 5.0, 521, 3)) * smoothstep(0.7, 1.0, dry) * 0.5)
     tundra = smoothstep(55.0, 68.0, alat)
     ground = lerp(ground, rgb(110, 100, 80), tundra * 0.6)
     ground = ground * (1.0 + 0.12 * fbm(P * 30.0, 510, 3))[:, None]
@@ -362,12 +369,13 @@ def draw_earth(w, h):
     surf = lerp(surf, rgb(236, 242, 248), ice)
     # Clouds: the band near the equator, storms in the middle latitudes, clear
     # skies over the deserts.
-    swirl = P + 0.6 * np.stack([fbm(P * 2.0, 511 + k, 4) for k in range(3)], axis=1)
-    cl = fbm(swirl * np.array([3.0, 5.0, 3.0]), 514, 7)
-    itcz = np.exp(-((lat - 6.0) / 7.0) ** 2) * 0.25
-    storms = smoothstep(30.0, 50.0, alat) * smoothstep(75.0, 60.0, alat) * 0.22
-    amount = cl + itcz + storms - 0.25 * belt - 0.3 * sahara
-    cloud = smoothstep(0.05, 0.45, amount) * 0.95
+    swirl = P + 0.45 * np.stack([fbm(P * 2.5, 511 + k, 4) for k in range(3)], axis=1)
+    swirl = swirl + 0.12 * np.stack([fbm(swirl * 9.0, 515 + k, 3) for k in range(3)], axis=1)
+    cl = 0.65 * fbm(swirl * np.array([4.0, 7.0, 4.0]), 514, 7) + 0.35 * fbm(swirl * 16.0, 518, 4)
+    itcz = np.exp(-((lat - 6.0) / 6.0) ** 2) * 0.22
+    storms = smoothstep(35.0, 50.0, alat) * smoothstep(75.0, 60.0, alat) * 0.18
+    amount = cl + itcz + storms - 0.22 * belt - 0.3 * sahara - 0.25 * arabia
+    cloud = smoothstep(0.0, 0.4, amount) ** 1.3 * 0.95
     N = s.N
     lit = diffuse(N, ambient=0.015)
     half = unit(LIGHT + np.array([0.0, 0.0, 1.0]))
@@ -386,13 +394,26 @@ def draw_earth(w, h):
 def draw_moon(w, h):
     f = Frame(w, h)
     s = f.sphere(0.94)
-    alb, h_ = ma.moon_surface(s.N)
-    small, fresh = craters(s.N, 700, 601, 0.005, 0.025, depth=0.25)
-    mare = smoothstep(0.75, 0.6, alb)            # the darker plains keep fewer small craters
-    h_ = h_ + small * (1.0 - 0.6 * mare) + 0.004 * fbm(s.N * 40.0, 602, 3)
-    alb = alb + 0.10 * fresh + 0.03 * fbm(s.N * 30.0, 603, 3)
+    P = s.N
+    # The maria: the near side's lava plains, their shores broken up by noise.
+    field = blobs(P, [m[:3] for m in ma.MARIA], 601, 0.10) + 0.35 * fbm(P * 5.0, 602, 5) + 0.2 * fbm(P * 14.0, 603, 4)
+    mare = smoothstep(0.32, 0.85, field)
+    high = 0.80 + 0.07 * fbm(P * 3.0, 604, 5) + 0.06 * fbm(P * 18.0, 605, 3)
+    low = 0.52 - 0.08 * smoothstep(0.8, 1.5, field) + 0.08 * fbm(P * 4.0, 606, 5) + 0.04 * fbm(P * 24.0, 607, 3)
+    alb = lerp(high, low, mare)
+    big, fresh_big = craters(P, 120, 608, 0.02, 0.10, depth=0.16)
+    small, fresh = craters(P, 700, 609, 0.005, 0.025, depth=0.25)
+    h_ = (big + small) * (1.0 - 0.7 * mare) + 0.004 * fbm(P * 40.0, 610, 3)
+    alb = alb + 0.12 * np.maximum(fresh, fresh_big)
+    # Tycho and its rays.
+    tycho = sph(-11, -43)
+    d = np.arccos(np.clip(P @ tycho, -1.0, 1.0))
+    side = P - np.outer(P @ tycho, tycho)
+    a = np.arctan2(side @ np.cross(tycho, (0.0, 1.0, 0.0)), side @ (0.0, 1.0, 0.0))
+    rays = np.clip(0.5 + 0.6 * fbm(np.stack([np.cos(a) * 8, np.sin(a) * 8, d * 0.3], axis=1), 611, 3), 0, 1) ** 4
+    alb = alb + 0.25 * np.exp(-(d / 0.035) ** 2) + 0.12 * rays * np.exp(-d / 0.6) * (d > 0.035)
     sun = unit((-0.45, 0.12, 0.88))
-    b = ma.moon_brightness(s.N, s.bumped(h_, 0.8), sun)
+    b = ma.moon_brightness(P, s.bumped(h_, 0.8), sun)
     grey = np.clip(alb * b * 0.92, 0.0, 1.0)
     s.paint(grey[:, None] * rgb(255, 252, 246)[None, :])
     return f
@@ -414,21 +435,23 @@ MARS_DARK = [
 def draw_mars(w, h):
     f = Frame(w, h)
     s = f.sphere(0.94)
-    P = body_points(s, -8.0, 55.0, nod=-18.0)
+    P = body_points(s, -6.0, 65.0, nod=20.0)
     lat, lon = lat_lon(P)
-    dark = blobs(P, MARS_DARK, 701, 0.08) + 0.45 * fbm(P * 2.2, 704, 5)
-    darkness = smoothstep(0.35, 0.95, dark)
+    dark = blobs(P, MARS_DARK, 701, 0.10) + 0.45 * fbm(P * 2.2, 704, 5) + 0.2 * fbm(P * 9.0, 711, 4)
+    darkness = smoothstep(0.15, 0.85, dark)
     col = lerp(rgb(204, 106, 58), rgb(105, 52, 34), darkness * 0.85)
     col = col * (1.0 + 0.10 * fbm(P * 9.0, 705, 4) + 0.05 * fbm(P * 30.0, 706, 3))[:, None]
     big, _ = craters(P, 80, 707, 0.02, 0.10, depth=0.2)
     small, _ = craters(P, 300, 708, 0.006, 0.02, depth=0.25)
     h_ = big + small
-    # Valles Marineris: a long canyon along 10 degrees south.
-    along = smoothstep(-95.0, -85.0, lon) * smoothstep(-30.0, -40.0, lon)
-    path = lat + 8.0 + 3.0 * np.sin(np.radians(lon) * 6.0) + 1.2 * fbm(P * 12.0, 709, 3)
-    canyon = np.exp(-(path / 1.6) ** 2) * along
-    h_ -= 0.03 * canyon
-    col = lerp(col, rgb(120, 58, 40), canyon * 0.7)
+    # Valles Marineris: parallel chasms along 8 degrees south, widest in the middle.
+    along = smoothstep(-100.0, -88.0, lon) * smoothstep(-35.0, -48.0, lon)
+    path = lat + 8.0 + 0.6 * np.sin(np.radians(lon) * 4.0) + 0.6 * fbm(P * 14.0, 709, 3)
+    wide = 0.8 + 1.2 * np.exp(-((lon + 70.0) / 12.0) ** 2)
+    broken = smoothstep(-0.3, 0.2, fbm(P * 10.0, 713, 3))
+    canyon = (np.exp(-(path / wide) ** 2) + 0.5 * np.exp(-((path + 2.4) / (0.5 * wide)) ** 2) * broken) * along
+    h_ -= 0.008 * canyon
+    col = lerp(col, rgb(135, 70, 46), np.clip(canyon, 0.0, 1.0) * 0.5)
     # The Tharsis volcanoes and Olympus Mons, with their calderas.
     for vlon, vlat, r in ((-133, 18, 9.0), (-113, 12, 4.0), (-104, 1, 4.0), (-101, -9, 4.0)):
         d = angular(P, vlon, vlat) / r
@@ -437,8 +460,9 @@ def draw_mars(w, h):
     # Hellas, a bright basin in the south.
     col = lerp(col, rgb(225, 160, 110), smoothstep(15.0, 8.0, angular(P, 70, -42)) * 0.6)
     cap = smoothstep(72.0, 77.0, lat + 3.0 * fbm(P * 6.0, 710, 3))
-    spiral = np.sin(np.radians(lon) * 2.0 + np.radians(90.0 - lat) * 30.0) > 0.6
-    cap *= 1.0 - 0.35 * (spiral & (lat > 77)) * smoothstep(77.0, 80.0, lat)
+    # The cap's dark troughs wind out from the pole.
+    spiral = smoothstep(0.55, 0.9, np.sin(np.radians(lon) * 2.0 + np.radians(90.0 - lat) * 22.0 + 2.0 * fbm(P * 8.0, 712, 3)))
+    cap *= 1.0 - 0.18 * spiral * smoothstep(76.0, 80.0, lat)
     scap = smoothstep(80.0, 84.0, -lat)
     col = lerp(col, rgb(246, 242, 238), np.maximum(cap, scap))
     light = diffuse(s.bumped(h_, 0.7), ambient=0.025)
@@ -570,7 +594,7 @@ def draw_saturn(w, h):
 
 def draw_uranus(w, h):
     f = Frame(w, h)
-    s = f.sphere(0.80)
+    s = f.sphere(0.92)
     P = body_points(s, -75.0, 0.0, nod=20.0)      # lying on its side, a pole half towards us
     lat, _ = lat_lon(P)
     col = banded(lat + 1.5 * fbm(P * np.array([2.0, 8.0, 2.0]), 1001, 4), [
@@ -580,19 +604,6 @@ def draw_uranus(w, h):
     col = col * (1.0 + 0.015 * fbm(P * 12.0, 1002, 3))[:, None]
     light = diffuse(s.N, ambient=0.04, wrap=0.1) * (0.66 + 0.34 * limb(s, 0.5))
     s.paint(col * light[:, None])
-    # Its faint, narrow rings, nearly face on.
-    pole = rot_z(-75.0) @ (rot_x(20.0) @ np.array([0.0, 1.0, 0.0]))
-    rz = -(pole[0] * f.x + pole[1] * f.y) / pole[2]
-    rr = np.sqrt(f.x ** 2 + f.y ** 2 + rz ** 2) / 0.80
-    pxr = f.px / 0.80
-    rings = np.zeros_like(rr)
-    for r0, a in ((1.64, 0.12), (1.68, 0.12), (1.72, 0.14), (1.79, 0.18), (1.96, 0.4)):
-        rings += a * np.clip(1.0 - np.abs(rr - r0) / (pxr * 1.2), 0.0, 1.0)
-    globe_z = np.full(rr.shape, -np.inf)
-    globe_z[s.mask] = s.N[:, 2] * 0.80
-    behind = (rz < globe_z) & s.mask
-    rings[behind] *= 1.0 - s.cover[behind]
-    f.add(rgb(200, 215, 220)[None, None, :] * rings[..., None])
     return f
 
 
@@ -627,7 +638,7 @@ def draw_neptune(w, h):
 def draw_pluto(w, h):
     f = Frame(w, h)
     s = f.sphere(0.94)
-    P = body_points(s, 0.0, 0.0, nod=-12.0)
+    P = body_points(s, 0.0, -10.0, nod=10.0)
     lat, lon = lat_lon(P)
     base = lerp(rgb(168, 140, 112), rgb(212, 196, 172), 0.5 + 0.5 * fbm(P * 3.0, 1201, 6))
     # The dark reddish belt along the equator, broken up.
@@ -637,12 +648,14 @@ def draw_pluto(w, h):
     # The pale north cap.
     col = lerp(col, rgb(220, 205, 185), smoothstep(45.0, 70.0, lat) * 0.6)
     # The bright heart-shaped plain, its western lobe smooth and brightest.
-    hx = (lon - 14.0) / 28.0
-    hy = (lat - 8.0) / 28.0 - 0.12
-    wob = 0.10 * fbm(P * 7.0, 1204, 4)
+    hx = (lon - 16.0) / 24.0
+    hy = (lat - 14.0) / 24.0 + 0.1
+    wob = 0.03 * fbm(P * 9.0, 1204, 4)
     heart = (hx * hx + hy * hy - 1.0) ** 3 - hx * hx * hy ** 3 + wob
-    inner = smoothstep(0.05, -0.18, heart)
-    col = lerp(col, rgb(246, 238, 226), inner)
+    inner = smoothstep(0.01, -0.03, heart)
+    # The western lobe is the smoothest and brightest; the eastern one is patchy.
+    east = smoothstep(-0.1, 0.4, hx) * (0.5 + 0.5 * fbm(P * 12.0, 1208, 3))
+    col = lerp(col, lerp(rgb(248, 240, 228), rgb(222, 205, 185), east), inner)
     # Cells on the smooth plain.
     cells = np.abs(fbm(P * 40.0, 1205, 3))
     col = col * (1.0 - 0.05 * inner * smoothstep(0.12, 0.0, cells))[:, None]

@@ -99,7 +99,7 @@ frm_info::frm_info()
     Combo1.Click = [this] { Combo1_Click(); };
 }
 
-void frm_info::set_tool_tips()
+void frm_info::apply_tool_tips()
 {
     const bool on = forms::form<frmSolar>().mnu_tooltip.Checked();
     const auto tip = [on](const char* text) { return on ? QString::fromLatin1(text) : QString(); };
@@ -112,7 +112,7 @@ void frm_info::set_tool_tips()
 
 void frm_info::Form_Load()
 {
-    set_tool_tips();
+    apply_tool_tips();
     setHeight(8075);
     setWidth(6010);
     setLeft((forms::Screen::Width() - Width()) / 2);

@@ -30,7 +30,7 @@ public:
     // buttons by the check mark of the main window's "Show &ToolTip Help
     // Windows": the picture always names the body, the others are empty
     // while the mark is off.
-    void set_tool_tips();
+    void apply_tool_tips();
 
     void Combo1_Click();
 

@@ -2,6 +2,7 @@
 
 #include "analysis/frm_alignments.h"
 #include "forms/app.h"
+#include "info_print/frm_info.h"
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
@@ -424,6 +425,7 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     app_closing = true;
     forms::unload<frm_alignments>();
     forms::unload<frm_Moonsjup>();
+    forms::unload<frm_info>();
 }
 
 void frmSolar::mnu_exit_Click()

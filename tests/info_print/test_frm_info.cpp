@@ -116,7 +116,15 @@ private slots:
         frmSolar& f = main_window();
         QVERIFY(!forms::loaded<frm_info>());
         QVERIFY(!GENERAL::info_loaded);
+        // What the chooser reads while the window loads, before any activation.
+        QString chooser_at_load;
+        forms::set_do_events_observer([&] {
+            if (const frm_info* loading = forms::loaded<frm_info>(); loading && !loading->isVisible())
+                chooser_at_load = loading->Combo1.Text();
+        });
         double_click(f, f.lbl_mars);
+        forms::set_do_events_observer({});
+        QCOMPARE(chooser_at_load, QStringLiteral("Mars"));
         frm_info& info = shown_info();
         QVERIFY(GENERAL::info_loaded);
         QCOMPARE(GENERAL::info_body, QStringLiteral("Mars"));
@@ -297,13 +305,13 @@ private slots:
         QCOMPARE(info.Text1.ToolTipText(), QStringLiteral(" A short summary about Mars"));
         QCOMPARE(info.Image1.ToolTipText(), QStringLiteral("Venus"));
         // Rewritten with the mark off: only the picture keeps a tooltip.
-        info.set_tool_tips();
+        info.apply_tool_tips();
         QCOMPARE(info.Image1.ToolTipText(), QStringLiteral(" Venus"));
         for (const QString& tip : {info.Text1.ToolTipText(), info.Combo1.ToolTipText(), info.btn_print.ToolTipText(),
                                    info.btn_print_text.ToolTipText()})
             QVERIFY(tip.isEmpty());
         f.mnu_tooltip.setChecked(true);
-        info.set_tool_tips();
+        info.apply_tool_tips();
         QCOMPARE(info.Text1.ToolTipText(), QStringLiteral(" A short summary about Venus"));
         QCOMPARE(info.btn_print.ToolTipText(), QStringLiteral(" Click to print the picture above"));
     }
@@ -391,6 +399,16 @@ private slots:
         QCOMPARE(&shown_info(), &info);
         QCOMPARE(info.Caption(), QStringLiteral("Information about Jupiter"));
         QCOMPARE(QRectF(info.Left(), info.Top(), info.Width(), info.Height()), QRectF(900, 600, 6600, 9300));
+    }
+
+    void closing_the_main_window_closes_the_information_window_for_real()
+    {
+        frmSolar& f = main_window();
+        f.mnu_info_earth.action()->trigger();
+        QVERIFY(shown_info().isVisible());
+        f.close();
+        QVERIFY(!forms::loaded<frm_info>());
+        QVERIFY(!forms::loaded<frmSolar>());
     }
 
     void the_text_is_read_only_decoded_and_its_values_line_up()
