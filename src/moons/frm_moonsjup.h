@@ -13,6 +13,7 @@
 #include "forms/motion.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 
 class frm_Moonsjup final : public forms::Form {
@@ -169,9 +170,18 @@ private:
     void write_timezone_ini();
     // The list index to keep: none (-1) once the user has typed over the entry.
     int zone_list_index() const;
-    // One message for a folder that cannot hold the file, however often it fails.
-    void report_settings_trouble(const QString& message);
-    bool settings_trouble_reported_ = false;
+    // The zone box's text for the entry the list shows ("+0" for none).
+    QString entry_offset_text() const;
+    // The number in the zone box when it is an offset of this world.
+    std::optional<double> zone_offset() const;
+    // An offset outside the world's: the message, then the entry's offset.
+    void check_zone_offset();
+    // The Earth-view tilt in its box when within 0 to 90; else the last one.
+    float earth_tilt() const;
+    // One message for a file that cannot be read or created, however often.
+    void report_read_trouble(const QString& message);
+    bool read_trouble_reported_ = false;
+    bool save_trouble_reported_ = false;
 
     bool loading_ = false;
 };

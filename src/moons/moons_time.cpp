@@ -138,14 +138,31 @@ void frm_Moonsjup::txt_time_LostFocus() { typed_time(); }
 
 // ---- Time zone and daylight saving
 
+std::optional<double> frm_Moonsjup::zone_offset() const
+{
+    return time_zones::number_within(txt_time_zone.Text(), time_zones::lowest_offset, time_zones::highest_offset);
+}
+
+void frm_Moonsjup::check_zone_offset()
+{
+    if (zone_offset()) return;
+    platform::MsgBox(QStringLiteral("Enter a time zone offset between -12 and +14"));
+    txt_time_zone.setText(entry_offset_text());
+}
+
 void frm_Moonsjup::txt_time_zone_KeyPress(int& key_ascii)
 {
     if (key_ascii != 13) return;
     key_ascii = 0;
+    check_zone_offset();
     plot_moons();
 }
 
-void frm_Moonsjup::txt_time_zone_LostFocus() { plot_moons(); }
+void frm_Moonsjup::txt_time_zone_LostFocus()
+{
+    check_zone_offset();
+    plot_moons();
+}
 
 void frm_Moonsjup::cmb_time_zone_Click()
 {

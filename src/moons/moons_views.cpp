@@ -4,6 +4,7 @@
 #include "forms/app.h"
 #include "moons/frm_moonsjup.h"
 #include "moons/moon_model.h"
+#include "moons/time_zones.h"
 #include "platform/message_box.h"
 #include "platform/regional.h"
 
@@ -20,20 +21,22 @@ void frm_Moonsjup::plot_moons()
     // yet: the moons keep their last places until it does.
     const auto date = platform::parse_date(txt_date.Text());
     const auto time = platform::parse_time(txt_time.Text());
-    if (!date || !time) return;
+    // Nor does an offset no place on Earth has (being typed, say).
+    const auto offset = zone_offset();
+    if (!date || !time || !offset) return;
     moon_model::Instant at;
     at.year = date->year();
     at.month = date->month();
     at.day = date->day();
     at.hour = time->hour();
     at.minute = time->minute();
-    at.zone_offset = Val(txt_time_zone.Text());
+    at.zone_offset = *offset;
     at.dst_hours = dst_hours;
     const moon_model::Positions p = moon_model::compute(at);
     for (int i = 1; i <= 4; ++i) moon_angle[i] = p.angles.u[static_cast<std::size_t>(i - 1)];
 
-    const auto earth_tilt = static_cast<float>(Val(txt_angle2.Text()));
-    for (int i = 1; i <= 4; ++i) earth_view_tilt[i] = earth_tilt;
+    const float tilt = earth_tilt();
+    for (int i = 1; i <= 4; ++i) earth_view_tilt[i] = tilt;
     for (int i = 1; i <= 4; ++i) {
         moon_angle[i] = moon_model::reduce_angle(moon_angle[i]);
         const auto pole = moon_model::project(moon_angle[i], moon_orbit_radius[i], moon_eccentricity[i], mirror_sign,
@@ -125,6 +128,12 @@ void frm_Moonsjup::VScroll1_Change()
 
 void frm_Moonsjup::VScroll1_Scroll() { VScroll1_Change(); }
 
+float frm_Moonsjup::earth_tilt() const
+{
+    const auto tilt = time_zones::number_within(txt_angle2.Text(), time_zones::lowest_tilt, time_zones::highest_tilt);
+    return tilt ? static_cast<float>(*tilt) : earth_view_tilt[1];
+}
+
 void frm_Moonsjup::clamp_tilt_box(forms::TextBox& box)
 {
     if (Val(box.Text()) > 90) box.setText(QStringLiteral("90"));
@@ -150,7 +159,7 @@ void frm_Moonsjup::txt_angle2_KeyPress(int& key_ascii)
     clamp_tilt_box(txt_angle2);
     key_ascii = 0;
     store_view_sizes();
-    const auto tilt = static_cast<float>(Val(txt_angle2.Text()));
+    const float tilt = earth_tilt();
     for (int i = 1; i <= 4; ++i) earth_view_tilt[i] = tilt;
     lay_out_earth_orbits();
     plot_moons();
@@ -161,7 +170,7 @@ void frm_Moonsjup::txt_angle2_LostFocus() { clamp_tilt_box(txt_angle2); }
 void frm_Moonsjup::Picture2_Click()
 {
     store_view_sizes();
-    const auto tilt = static_cast<float>(Val(txt_angle2.Text()));
+    const float tilt = earth_tilt();
     for (int i = 1; i <= 4; ++i) earth_view_tilt[i] = tilt;
     lay_out_earth_orbits();
     // The Earth view's orbits come and go with its tilt box.

@@ -1,11 +1,11 @@
 #include "moons/time_zones.h"
 
 #include "forms/app.h"
+#include "platform/small_file.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 
 namespace time_zones {
@@ -116,11 +116,22 @@ QStringList split_lines(const QByteArray& text)
 
 bool write_file(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return platform::write_small_file(path, bytes, error);
+}
+
+bool names_non_finite(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("^\\s*[+-]?(nan|inf)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+std::optional<double> number_within(const QString& text, double low, double high)
+{
+    if (names_non_finite(text)) return std::nullopt;
+    const double v = forms::Val(text);
+    if (!std::isfinite(v) || v < low || v > high) return std::nullopt;
+    return v;
 }
 
 }  // namespace time_zones

@@ -44,13 +44,33 @@ QString print_form(int n);
 
 // Error numbers reported while reading, as the program has always numbered them.
 inline constexpr int error_input_past_end = 62;
+inline constexpr int error_file_access = 75;
 inline constexpr int error_invalid_value = 380;
 QString error_message(int error_number);
+
+// The file is read only when it is a regular file of at most this many bytes
+// (its six lines need well under a kilobyte).
+inline constexpr qint64 most_bytes = 4096;
 
 // The lines of a file's text, CR LF or LF ended.
 QStringList split_lines(const QByteArray& text);
 
-// Replaces a file as a whole: a crash or a full disk leaves the old file.
+// Replaces a regular file as a whole (a crash or a full disk leaves the old
+// one) or creates a new one; anything else is left as it is.
 bool write_file(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// ---- Values the window accepts, from the file or its boxes.
+
+// The zone offsets of the world, hours east of Greenwich.
+inline constexpr double lowest_offset = -12;
+inline constexpr double highest_offset = 14;
+// The Earth-view tilt, degrees.
+inline constexpr double lowest_tilt = 0;
+inline constexpr double highest_tilt = 90;
+
+// A text that spells a value no number has ("nan", "-inf", "Infinity").
+bool names_non_finite(const QString& text);
+// The number at the start of a text when it is finite and within [low, high].
+std::optional<double> number_within(const QString& text, double low, double high);
 
 }  // namespace time_zones

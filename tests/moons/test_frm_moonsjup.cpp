@@ -705,10 +705,13 @@ private slots:
         QVERIFY(moons_follow_the_model(f));
         QVERIFY(!f.Unload());
         QVERIFY(!f.Visible());
+        // The failed save says so, although the reading said something already; once.
+        QCOMPARE(program->messages.messages.size(), std::size_t(2));
+        QVERIFY(program->messages.messages[1].prompt.startsWith(QStringLiteral("The time zone settings cannot be saved")));
         f.Show();
         f.close();
         QVERIFY(!f.Visible());
-        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QCOMPARE(program->messages.messages.size(), std::size_t(2));
     }
 
     void a_read_only_folder()
