@@ -1,8 +1,9 @@
 // Redraw benchmark: starts the real main window on the offscreen platform at
 // its default size (orbits and labels on), times the start, then runs the
-// motion loop for a fixed number of passes at speed 100 and prints passes per
-// second, the median pass and the peak memory; then runs the motion paced to
-// the screen, as the program does, and prints the processor share it takes.
+// motion loop for a fixed number of passes at speed 100, then the same run in
+// spirograph mode with every body dotted, and prints passes per second, the
+// median pass and the memory; then runs the motion paced to the screen, as
+// the program does, and prints the processor share it takes.
 //
 //   redraw_bench [passes] [paced passes]        (default 20000 and 300)
 
@@ -100,34 +101,46 @@ int main(int argc, char* argv[])
                 f.mnu_orbits.Checked() ? "on" : "off", f.mnu_labels.Checked() ? "on" : "off");
 
     // Speed 100 from the day that makes the range end after `passes` passes.
-    f.txt_step.setText(QStringLiteral("100"));
-    f.HScroll1.setValue(static_cast<int>(f.HScroll1.Max()) - passes + 1);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const auto run_motion = [&](const char* what) {
+        f.txt_step.setText(QStringLiteral("100"));
+        f.HScroll1.setValue(static_cast<int>(f.HScroll1.Max()) - passes + 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 
-    std::vector<double> pass_us;
-    pass_us.reserve(static_cast<std::size_t>(passes));
-    auto last = Clock::now();
-    const auto draw = f.HScroll1.Change;
-    f.HScroll1.Change = [&] {
-        draw();
-        const auto now = Clock::now();
-        pass_us.push_back(std::chrono::duration<double, std::micro>(now - last).count());
-        last = now;
+        std::vector<double> pass_us;
+        pass_us.reserve(static_cast<std::size_t>(passes));
+        auto last = Clock::now();
+        const auto draw = f.HScroll1.Change;
+        f.HScroll1.Change = [&] {
+            draw();
+            const auto now = Clock::now();
+            pass_us.push_back(std::chrono::duration<double, std::micro>(now - last).count());
+            last = now;
+        };
+        const QString rss_before = bench::memory("VmRSS");
+        const auto loop_start = Clock::now();
+        last = loop_start;
+        f.btn_test_Click();
+        const double loop_s = ms_between(loop_start, Clock::now()) / 1000;
+        f.HScroll1.Change = draw;
+
+        std::sort(pass_us.begin(), pass_us.end());
+        const double median = pass_us.empty() ? 0 : pass_us[pass_us.size() / 2];
+        // The first pass draws nothing: the scroll bar is already on its day.
+        std::printf("%s: %d passes (%zu drawn) in %.3f s: %.0f passes/s, median pass %.1f us, caption \"%s\"\n",
+                    what, passes, pass_us.size(), loop_s, passes / loop_s, median, qPrintable(f.btn_test.Caption()));
+        std::printf("  memory in use (VmRSS) before %s, after %s\n", qPrintable(rss_before),
+                    qPrintable(bench::memory("VmRSS")));
     };
-    const auto loop_start = Clock::now();
-    last = loop_start;
-    f.btn_test_Click();
-    const double loop_s = ms_between(loop_start, Clock::now()) / 1000;
+    run_motion("motion");
 
-    std::sort(pass_us.begin(), pass_us.end());
-    const double median = pass_us.empty() ? 0 : pass_us[pass_us.size() / 2];
-    // The first pass draws nothing: the scroll bar is already on its day.
-    std::printf("motion: %d passes (%zu drawn) in %.3f s: %.0f passes/s, median pass %.1f us, caption \"%s\"\n",
-                passes, pass_us.size(), loop_s, passes / loop_s, median, qPrintable(f.btn_test.Caption()));
+    // The same run as a spirograph trace: all ten bodies dotted at every pass.
+    f.mnu_spiro_Click();
+    run_motion("spirograph motion");
+    f.mnu_spiro_Click();
+
     std::printf("peak memory (VmHWM): %s\n", qPrintable(peak_memory()));
 
     // Paced as in the program: the share of one core it takes at speed 100.
-    f.HScroll1.Change = draw;
     forms::set_motion_paced(true);
     f.HScroll1.setValue(static_cast<int>(f.HScroll1.Max()) - paced_passes + 1);
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -122,16 +122,31 @@ void Container::raise_item(Item* item, bool to_top)
         items_.insert(items_.begin(), item);
 }
 
+namespace {
+
+// The whole pixels an item covers: its painted area without the pixel of
+// margin kept for antialiasing, rounded to the nearest pixel edges, so an
+// item smaller than a pixel covers none.
+QRect covered_pixels(const QRectF& bounds_px)
+{
+    const QRectF r = bounds_px.adjusted(1, 1, -1, -1);
+    const int left = qRound(r.left()), top = qRound(r.top());
+    return {left, top, qRound(r.right()) - left, qRound(r.bottom()) - top};
+}
+
+}  // namespace
+
 void Container::item_changed(const QRectF& before_px, const QRectF& after_px)
 {
     QRect dirty = before_px.united(after_px).translated(inset_, inset_).toAlignedRect();
     if (dirty.isEmpty()) return;
-    // Non-persistent drawing under a moved item is lost, as on a screen.
+    // Non-persistent drawing under a moved item is lost, as on a screen; a
+    // disc below a pixel (the spirograph's) takes no dot with it.
     if (transient_drawn_ && !transient_.isNull()) {
         QPainter p(&transient_);
         p.setCompositionMode(QPainter::CompositionMode_Clear);
-        p.fillRect(before_px.translated(inset_, inset_), Qt::transparent);
-        p.fillRect(after_px.translated(inset_, inset_), Qt::transparent);
+        for (const QRectF& r : {before_px, after_px})
+            if (const QRect c = covered_pixels(r); !c.isEmpty()) p.fillRect(c.translated(inset_, inset_), Qt::transparent);
     }
     update(dirty);
 }

@@ -1,6 +1,7 @@
 // The date: the date scroll bar, "Today" and the date box.
 
 #include "analysis/frm_alignments.h"
+#include "analysis/frm_spiro.h"
 #include "forms/app.h"
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
@@ -38,7 +39,11 @@ void frmSolar::HScroll1_Scroll()
 
 void frmSolar::pass_on_scrolled_date()
 {
-    // The spirograph window's scroll bar follows here once that window exists.
+    if (mnu_spiro.Checked()) {
+        forms::form<frm_spiro>().HScroll1.setValue(HScroll1.Value());
+        // Its trace step runs pending events, which may have closed the window.
+        if (exit_requested) return;
+    }
     auto& finder = forms::form<frm_alignments>();
     if (finder.Visible()) finder.HScroll1.setValue(HScroll1.Value());
     redraw_current_mode();
@@ -83,7 +88,7 @@ bool frmSolar::take_typed_date()
 
 void frmSolar::copy_date_to_side_windows()
 {
-    // The spirograph window's date box follows here once that window exists.
+    if (mnu_spiro.Checked()) forms::form<frm_spiro>().Text1.setText(Text1.Text());
     forms::form<frm_alignments>().Text1.setText(Text1.Text());
 }
 

@@ -1,6 +1,7 @@
 #include "main_window/frm_solar.h"
 
 #include "analysis/frm_alignments.h"
+#include "analysis/frm_spiro.h"
 #include "forms/app.h"
 #include "info_print/frm_info.h"
 #include "moons/frm_moonsjup.h"
@@ -159,6 +160,7 @@ frmSolar::frmSolar()
     wire_motion();
     wire_scales();
     wire_view_angle();
+    wire_spirograph();
 }
 
 void frmSolar::design_panel()
@@ -311,7 +313,7 @@ void frmSolar::design_menus()
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
     for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_controls, &mnu_clear,
-                               &mnu_spiro, &mnu_spiro_controls, &mnu_tooltip, &mnu_about})
+                               &mnu_tooltip, &mnu_about})
         m->setEnabled(false);
 }
 
@@ -426,6 +428,7 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     forms::unload<frm_alignments>();
     forms::unload<frm_Moonsjup>();
     forms::unload<frm_info>();
+    forms::unload<frm_spiro>();
 }
 
 void frmSolar::mnu_exit_Click()

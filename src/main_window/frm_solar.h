@@ -210,6 +210,16 @@ public:
     void mnu_info_neptune_Click();
     void mnu_info_pluto_Click();
 
+    // Spirograph mode (analysis/spirograph_mode.cpp)
+    void mnu_spiro_Click();
+    void mnu_spiro_controls_Click();
+    void set_up_spirograph();
+    // The view as it was before the mode, put back when it ends.
+    bool spiro_saved_ec = false, spiro_saved_orbits = false, spiro_saved_labels = false;
+    bool spiro_saved_images = false, spiro_saved_moon_phase = false;
+    float spiro_saved_planets_scale = 0, spiro_saved_min_dia = 0;
+    std::int16_t spiro_saved_lock_scales = 0, spiro_saved_planets_to_scale = 0, spiro_saved_sun_to_scale = 0;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -287,4 +297,11 @@ private:
     void design_moon_phase();
     void wire_info_requests();
     void request_info(const QString& body);
+
+    // Spirograph mode
+    void wire_spirograph();
+    void enter_spirograph();
+    void leave_spirograph();
+    // The controls the mode locks, enabled or not.
+    void enable_spirograph_locks(bool on);
 };

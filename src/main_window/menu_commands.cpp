@@ -26,6 +26,8 @@ void frmSolar::mnu_align_set_Click()
 {
     // The search works on the disc views only.
     if (mnu_images.Checked()) mnu_images_Click();
+    // Nor does it run beside the spirograph trace.
+    if (mnu_spiro.Checked()) mnu_spiro_Click();
     frm_alignments& finder = forms::form<frm_alignments>();
     if (finder.Visible()) return;
     finder.Show();
