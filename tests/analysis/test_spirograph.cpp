@@ -41,12 +41,14 @@ void type_and_enter(forms::TextBox& box, const QString& text)
     QTest::keyClick(&box, Qt::Key_Return);
 }
 
-// One day on with the main window's date scroll bar, as the arrow key does.
-void next_day(frmSolar& f)
+// A click on a scroll bar's right or left arrow: a day on or back.
+void click_arrow(forms::ScrollBar& bar, bool right)
 {
-    f.HScroll1.setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(&f.HScroll1, Qt::Key_Right);
+    const QSize s = bar.size();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(right ? s.width() - 3 : 3, s.height() / 2));
 }
+
+void next_day(frmSolar& f) { click_arrow(f.HScroll1, true); }
 
 }  // namespace
 
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTest::keyClick(&f, Qt::Key_M, Qt::ControlModifier);
         QVERIFY(f.frame_Moon_Phase.Visible());
-        f.HScroll1.setFocus(Qt::MouseFocusReason);
+        next_day(f);  // the date box's focus loss places the discs once more
         const QPointF moon_before = centre_of(f.Luna);
         next_day(f);
         const double e = orbital_model::body_longitude(body::Earth, GENERAL::day_number, f.rotation);
@@ -208,9 +210,8 @@ private slots:
         QCOMPARE(centre_of(f.Luna), moon_before);
         click(o.chk_moon);
         click(o.cmd_clear);
-        o.HScroll1.setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(&o.HScroll1, Qt::Key_Right);
-        QTest::keyClick(&o.HScroll1, Qt::Key_Left);
+        click_arrow(o.HScroll1, true);
+        click_arrow(o.HScroll1, false);
         QCOMPARE(f.moon_phase_index, phase);
         QVERIFY(QLineF(centre_of(f.Luna), moon_before).length() > 10);
     }
@@ -346,8 +347,8 @@ private slots:
         frmSolar& f = start();
         frm_spiro& o = open_options(f);
         const int day = f.HScroll1.Value();
-        o.HScroll1.setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(&o.HScroll1, Qt::Key_PageUp);
+        // In the bar left of the thumb: a week back.
+        QTest::mouseClick(&o.HScroll1, Qt::LeftButton, {}, QPoint(o.HScroll1.height() + 3, o.HScroll1.height() / 2));
         QCOMPARE(f.HScroll1.Value(), day - 7);
         QCOMPARE(GENERAL::day_number, day - 7.0);
         QCOMPARE(f.Text1.Text(), orbital_model::day_to_date_text(day - 7));
@@ -416,7 +417,7 @@ private slots:
 
         // Unreadable: the message, and nothing moves.
         click(o.cmd_clear);
-        o.Text1.setFocus(Qt::MouseFocusReason);
+        click(o.Text1);
         o.Text1.selectAll();
         QTest::keyClicks(&o.Text1, QStringLiteral("abc"));
         click(o.chk_sun);  // the focus leaves the box
