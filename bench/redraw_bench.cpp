@@ -12,6 +12,7 @@
 #include "forms/form.h"
 #include "forms/motion.h"
 #include "main_window/frm_solar.h"
+#include "main_window/start_up.h"
 #include "shared/general.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
 
     FirstPaint first_paint;
     app.installEventFilter(&first_paint);
+    open_main_window();  // as "Agree" does
     frmSolar& f = forms::form<frmSolar>();
     while (!first_paint.seen) QCoreApplication::processEvents(QEventLoop::AllEvents);
     app.removeEventFilter(&first_paint);

@@ -4,6 +4,8 @@
 #include "analysis/frm_spiro.h"
 #include "forms/app.h"
 #include "info_print/frm_info.h"
+#include "main_window/frm_about.h"
+#include "main_window/splash.h"
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
@@ -313,7 +315,7 @@ void frmSolar::design_menus()
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
     for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_controls, &mnu_clear,
-                               &mnu_tooltip, &mnu_about})
+                               &mnu_tooltip})
         m->setEnabled(false);
 }
 
@@ -327,6 +329,7 @@ void frmSolar::wire_handlers()
     mnu_jupiter.Click = [this] { mnu_jupiter_Click(); };
     mnu_align_set.Click = [this] { mnu_align_set_Click(); };
     wire_info_requests();
+    mnu_about.Click = [this] { mnu_about_Click(); };
 }
 
 // ---- Life cycle
@@ -429,6 +432,8 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     forms::unload<frm_Moonsjup>();
     forms::unload<frm_info>();
     forms::unload<frm_spiro>();
+    forms::unload<Splash>();
+    forms::unload<frmAbout>();
 }
 
 void frmSolar::mnu_exit_Click()

@@ -186,6 +186,7 @@ public:
     void btn_moons_Click();
     void mnu_jupiter_Click();
     void mnu_align_set_Click();
+    void mnu_about_Click();
 
     // Information requests (info_requests.cpp)
     void lbl_sun_DblClick();

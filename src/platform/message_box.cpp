@@ -15,7 +15,11 @@ public:
     int show(const Message& m) override
     {
         const QPointer<QWidget> owner = QApplication::activeWindow();
-        QMessageBox box(QMessageBox::NoIcon, m.title, m.prompt, QMessageBox::Ok, owner);
+        // A carriage return alone breaks the line too.
+        QString prompt = m.prompt;
+        prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const auto icon = (m.buttons & vbInformation) ? QMessageBox::Information : QMessageBox::NoIcon;
+        QMessageBox box(icon, m.title, prompt, QMessageBox::Ok, owner);
         // A box that waits for the user shows the normal pointer, even inside long work.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         box.exec();

@@ -8,6 +8,7 @@
 namespace platform {
 
 inline constexpr int vbOKOnly = 0;
+inline constexpr int vbInformation = 64;
 inline constexpr int vbOK = 1;
 
 struct Message {

@@ -4,6 +4,7 @@
 
 #include "forms/app.h"
 #include "main_window/frm_solar.h"
+#include "main_window/start_up.h"
 
 #include <QtTest>
 #include <functional>
@@ -13,6 +14,7 @@ namespace test_support {
 
 inline frmSolar& start_main_window()
 {
+    open_main_window();  // as "Agree" opens it
     frmSolar& f = forms::form<frmSolar>();
     if (!QTest::qWaitForWindowExposed(&f)) qWarning("main window not exposed");
     f.activateWindow();

@@ -3,6 +3,7 @@
 // it the body pictures, size its drawing area.
 
 #include "main_window/frm_solar.h"
+#include "main_window/start_up.h"
 #include "support/program.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ inline void install_body_pictures(Program& program)
 
 inline frmSolar& start_main_window()
 {
+    // As "Agree" opens it.
+    open_main_window();
     frmSolar& f = forms::form<frmSolar>();
     if (!QTest::qWaitForWindowExposed(&f)) qWarning("main window not exposed");
     return f;
