@@ -69,13 +69,17 @@ void frmSolar::set_up_spirograph()
 
 void frmSolar::enable_spirograph_locks(bool on)
 {
-    for (forms::MenuItem* m : {&mnu_images, &mnu_orbits, &mnu_labels, &mnu_ec}) m->setEnabled(on);
-    txt_planets_scale.setEnabled(on);
-    btn_Planets_Zoom_In.setEnabled(on);
-    btn_Planets_Zoom_Out.setEnabled(on);
+    for (forms::MenuItem* m : {&mnu_images, &mnu_labels, &mnu_ec}) m->setEnabled(on);
     chk_sun_to_scale.setEnabled(on);
     chk_planets_to_scale.setEnabled(on);
     chk_lock_scales.setEnabled(on);
+    // Unlocked, these follow their own rules again: the orbits are off in the
+    // Earth-centred view, the planet scale works only with "Planets to Scale".
+    mnu_orbits.setEnabled(on && !mnu_ec.Checked());
+    const bool planet_scale = on && chk_planets_to_scale.Value() == 1;
+    txt_planets_scale.setEnabled(planet_scale);
+    btn_Planets_Zoom_In.setEnabled(planet_scale);
+    btn_Planets_Zoom_Out.setEnabled(planet_scale);
 }
 
 void frmSolar::enter_spirograph()

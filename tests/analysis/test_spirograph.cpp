@@ -125,7 +125,11 @@ private slots:
         for (forms::MenuItem* m : {&f.mnu_orbits, &f.mnu_labels, &f.mnu_moon_phase}) QVERIFY(m->Checked());
         QVERIFY(!f.mnu_images.Checked());
         for (forms::MenuItem* m : {&f.mnu_orbits, &f.mnu_labels, &f.mnu_images, &f.mnu_ec}) QVERIFY(m->Enabled());
-        for (QWidget* w : locked_controls(f)) QVERIFY(w->isEnabled());
+        for (QWidget* w : {&f.chk_sun_to_scale, &f.chk_planets_to_scale, &f.chk_lock_scales}) QVERIFY(w->isEnabled());
+        // The planet scale is greyed again, as "Planets to Scale" is clear.
+        const std::initializer_list<QWidget*> planet_scale = {&f.txt_planets_scale, &f.btn_Planets_Zoom_In,
+                                                              &f.btn_Planets_Zoom_Out};
+        for (QWidget* w : planet_scale) QVERIFY(!w->isEnabled());
         QCOMPARE(f.chk_lock_scales.Value(), 1);
         QCOMPARE(f.chk_planets_to_scale.Value(), 0);
         QCOMPARE(f.chk_sun_to_scale.Value(), 0);
@@ -153,6 +157,7 @@ private slots:
         QVERIFY(f.Earth.Visible() && !f.img_earth.Visible());
         toggle_spirograph(f);
         QVERIFY(f.mnu_ec.Checked() && f.mnu_images.Checked() && GENERAL::images_on);
+        QVERIFY(!f.mnu_orbits.Enabled() && f.mnu_ec.Enabled());
         QVERIFY(f.img_earth.Visible() && !f.Earth.Visible() && f.img_Sun.Visible());
         QVERIFY(f.mnu_sun_image.Checked());
         QCOMPARE(centre_of(f.img_earth), QPointF(f.center_x, f.center_y));
@@ -393,14 +398,16 @@ private slots:
         QCOMPARE(o.btn_start.ToolTipText(), QStringLiteral(" Press to start/stop automatic motion of the planets"));
         QCOMPARE(o.chk_moon.ToolTipText(),
                  QStringLiteral(" Click to turn on or off the plotting of the line representing the moon"));
-        QCOMPARE(o.txt_line_weight.ToolTipText(), QStringLiteral(" Enter the width in pixels of the lines to be drawn"));
+        QCOMPARE(o.txt_line_weight.ToolTipText(),
+                 QStringLiteral(" Enter the width in pixels of the lines to be drawn"));
         f.mnu_tooltip.setChecked(false);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         o.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&o));
-        for (QWidget* w : std::initializer_list<QWidget*>{&o.btn_start, &o.Text1, &o.cmd_clear, &o.chk_sun, &o.chk_pluto,
-                                                          &o.txt_line_weight})
+        const std::initializer_list<QWidget*> controls = {&o.btn_start, &o.Text1,     &o.cmd_clear,
+                                                          &o.chk_sun,   &o.chk_pluto, &o.txt_line_weight};
+        for (QWidget* w : controls)
             QVERIFY(w->toolTip().isEmpty());
     }
 
