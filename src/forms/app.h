@@ -43,7 +43,7 @@ inline constexpr int vbHourglass = 11;
 // belong to the number; 0 when there is none.
 double Val(const QString& text);
 
-// The windows' design font (a narrow sans serif of 8 points) for every control.
+// The windows' design font (a narrow sans serif of 8 points, fonts.h) for every control.
 void install_design_font();
 
 // F1 opens the help file at the topic of the focused control, else of its

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QStylePainter>
 
 namespace forms {
 
@@ -21,6 +22,23 @@ int key_ascii_of(const QKeyEvent* e)
     }
     const QString t = e->text();
     return t.isEmpty() ? 0 : t.at(0).unicode();
+}
+
+// A caption wider than the room beside the box wraps at word ends, centred
+// on the control's height, as the windows' tall check boxes were designed.
+// False when it fits on one line and the style paints it as usual.
+bool paint_wrapped_caption(QAbstractButton& b, QStyleOptionButton opt, QStyle::ControlElement whole,
+                           QStyle::SubElement contents)
+{
+    const QRect room = b.style()->subElementRect(contents, &opt, &b);
+    if (b.fontMetrics().horizontalAdvance(QString(opt.text).remove(QLatin1Char('&'))) <= room.width()) return false;
+    QStylePainter p(&b);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(whole, opt);
+    p.drawItemText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, opt.palette,
+                   b.isEnabled(), caption, QPalette::WindowText);
+    return true;
 }
 
 }  // namespace
@@ -119,6 +137,13 @@ void CheckBox::setValue(int v)
 
 void CheckBox::setColors(Color back, Color fore) { set_colors(*this, back, fore); }
 
+void CheckBox::paintEvent(QPaintEvent* e)
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!paint_wrapped_caption(*this, opt, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents)) QCheckBox::paintEvent(e);
+}
+
 // ---- OptionButton
 
 OptionButton::OptionButton(QWidget& parent, const QString& caption) : Control<QRadioButton>(parent, caption)
@@ -126,6 +151,14 @@ OptionButton::OptionButton(QWidget& parent, const QString& caption) : Control<QR
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && Click) Click();
     });
+}
+
+void OptionButton::paintEvent(QPaintEvent* e)
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!paint_wrapped_caption(*this, opt, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents))
+        QRadioButton::paintEvent(e);
 }
 
 // ---- ScrollBar

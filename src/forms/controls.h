@@ -126,6 +126,9 @@ public:
     void setCaption(const QString& c) { setText(c); }
     void setColors(Color back, Color fore);
     std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class OptionButton final : public Control<QRadioButton> {
@@ -134,6 +137,9 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool v) { setChecked(v); }
     std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class ScrollBar final : public Control<QScrollBar> {

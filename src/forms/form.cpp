@@ -229,7 +229,19 @@ bool Form::Unload()
     return true;
 }
 
+namespace {
+std::vector<Form& (*)()>& kinds()
+{
+    static std::vector<Form& (*)()> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<Form& (*)()>& window_kinds() { return kinds(); }
+
 namespace detail {
+
+void register_window_kind(Form& (*touch)()) { kinds().push_back(touch); }
 
 void track(Form* f, std::function<void()> clear_slot) { tracked().push_back({f, std::move(clear_slot)}); }
 

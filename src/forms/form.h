@@ -94,7 +94,23 @@ private:
     bool applying_ = false;
 };
 
+template <class F>
+F& form();
+
 namespace detail {
+// Every window class that the program touches somewhere registers itself
+// before the program starts, so that the whole set can be walked.
+void register_window_kind(Form& (*touch)());
+template <class F>
+Form& touch_as_form()
+{
+    return form<F>();
+}
+template <class F>
+struct WindowKind {
+    static inline const bool registered = (register_window_kind(&touch_as_form<F>), true);
+};
+
 void track(Form* f, std::function<void()> clear_slot);
 void bury(Form* f);
 template <class F>
@@ -109,6 +125,7 @@ F*& slot()
 template <class F>
 F& form()
 {
+    (void)detail::WindowKind<F>::registered;
     F*& p = detail::slot<F>();
     if (!p) {
         p = new F();
@@ -135,6 +152,10 @@ void unload()
 {
     if (F* p = loaded<F>()) p->Unload();
 }
+
+// A function for each kind of window the program can create; calling it
+// touches that window (creates and loads it when it is not loaded).
+const std::vector<Form& (*)()>& window_kinds();
 
 // Destroys every window, loaded or not (program end; tests between cases).
 void destroy_all_forms();

@@ -337,20 +337,4 @@ void Image::paint(QPainter& p) const
 
 #undef FORMS_SET
 
-QFont small_fonts(int point_size)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(point_size);
-    return f;
-}
-
-QFont sans_serif(int point_size)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(point_size);
-    return f;
-}
-
 }  // namespace forms

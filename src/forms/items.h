@@ -4,6 +4,7 @@
 // drawn graphics and below its child widgets.
 
 #include "forms/color.h"
+#include "forms/fonts.h"
 
 #include <QFont>
 #include <QImage>
@@ -190,8 +191,5 @@ private:
     bool stretch_ = false;
 };
 
-// The fonts the design names, mapped to what this machine has.
-QFont small_fonts(int point_size = 6);
-QFont sans_serif(int point_size = 8);
 
 }  // namespace forms
