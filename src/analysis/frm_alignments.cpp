@@ -8,6 +8,7 @@
 #include "shared/general.h"
 
 #include <QDate>
+#include <algorithm>
 
 using GENERAL::day_number;
 using GENERAL::exit_requested;
@@ -61,6 +62,9 @@ frm_alignments::frm_alignments()
     btn_start.Move(3720, 1560, 1215, 288);
     btn_alignment.Move(120, 1920, 2895, 315);
     btn_clear_list.Move(3240, 1920, 1695, 315);
+    for (forms::CheckBox* c : {&chk_alignments_3, &chk_both_sides, &chk_draw_lines}) c->setWordWrap(true);
+    // Long lines scroll sideways rather than end in dots.
+    List1.setTextElideMode(Qt::ElideNone);
     const QMargins frame = Form::frame_margins();
     Move(0, 0, 5505 + forms::to_twips(frame.left() + frame.right()), 7545 + forms::to_twips(frame.top() + frame.bottom()));
     wire_handlers();
@@ -94,7 +98,13 @@ void frm_alignments::Form_Load()
     HScroll1.setMax(static_cast<int>(orbital_model::max_day_number));
     HScroll1.setSmallChange(1);
     HScroll1.setLargeChange(7);
-    if (frmSolar* main = forms::loaded<frmSolar>()) HScroll1.setValue(main->HScroll1.Value());
+    if (frmSolar* main = forms::loaded<frmSolar>()) {
+        // Beside the main window, where it hides none of the view when the screen has room.
+        const float right = main->Left() + main->Width();
+        setLeft(right + Width() <= forms::Screen::Width() ? right : std::max(0.0f, forms::Screen::Width() - Width()));
+        setTop(main->Top());
+        HScroll1.setValue(main->HScroll1.Value());
+    }
     GENERAL::alignments_loaded = true;
 }
 

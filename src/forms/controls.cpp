@@ -1,13 +1,94 @@
 #include "forms/controls.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QStaticText>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace forms {
 
 namespace {
+
+// Paints a list line as one line of plain text, its shaped glyphs kept
+// between repaints: a list that grows at every step of the motion repaints
+// its visible lines each time, and shaping them anew cost most of a step.
+class LineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const bool selected = o.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group = o.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (selected) p->fillRect(o.rect, o.palette.brush(group, QPalette::Highlight));
+        if (cache_.size() > 2000) cache_.clear();
+        auto it = cache_.find(o.text);
+        if (it == cache_.end()) {
+            QStaticText t(o.text);
+            t.setTextFormat(Qt::PlainText);
+            t.setPerformanceHint(QStaticText::AggressiveCaching);
+            it = cache_.insert(o.text, t);
+        }
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const int margin = o.widget ? o.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1 : 3;
+        const QSizeF size = it->size();
+        p->drawStaticText(QPointF(o.rect.left() + margin, o.rect.top() + (o.rect.height() - size.height()) / 2), *it);
+        p->restore();
+        if (o.state.testFlag(QStyle::State_HasFocus) && o.widget) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(o);
+            o.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, o.widget);
+        }
+    }
+
+private:
+    mutable QHash<QString, QStaticText> cache_;
+};
+
+// A list's scroll bar: a list that grows by a line at a time at its end
+// changes the range and the value at every line, mostly without moving the
+// thumb by a pixel once the thumb is at its least length.
+class ListScrollBar final : public QScrollBar {
+public:
+    ListScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change != SliderStepsChange && look() == painted_) return;
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        painted_ = look();
+        QScrollBar::paintEvent(e);
+    }
+
+private:
+    // What a repaint shows: the thumb, and whether either end is reached.
+    struct Look {
+        QRect thumb;
+        bool at_min = false, at_max = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum()};
+    }
+    Look painted_;
+};
 
 int key_ascii_of(const QKeyEvent* e)
 {
@@ -119,6 +200,36 @@ void CheckBox::setValue(int v)
 
 void CheckBox::setColors(Color back, Color fore) { set_colors(*this, back, fore); }
 
+void CheckBox::setWordWrap(bool on)
+{
+    word_wrap_ = on;
+    update();
+}
+
+void CheckBox::paintEvent(QPaintEvent* e)
+{
+    if (!word_wrap_) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    // The style draws the box alone; the caption goes beside it, wrapped.
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_CheckBox, option);
+    initStyleOption(&option);
+    const QRect text = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    const QRect area(text.left(), 0, width() - text.left(), height());
+    p.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                   isEnabled(), this->text(), QPalette::WindowText);
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const
+{
+    return word_wrap_ ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}
+
 // ---- OptionButton
 
 OptionButton::OptionButton(QWidget& parent, const QString& caption) : Control<QRadioButton>(parent, caption)
@@ -216,6 +327,13 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e)
 
 ListBox::ListBox(QWidget& parent) : Control<QListWidget>(parent)
 {
+    // Every line is one line of text: the list then lays out a new line
+    // without measuring all the others again.
+    setUniformItemSizes(true);
+    setItemDelegate(new LineDelegate(this));
+    setVerticalScrollBar(new ListScrollBar(Qt::Vertical, this));
+    // Opaque, so that its repaints leave the window beneath it alone.
+    setAutoFillBackground(true);
     connect(this, &QListWidget::currentRowChanged, this, [this] {
         if (Click) Click();
     });

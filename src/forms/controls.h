@@ -125,7 +125,16 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     void setColors(Color back, Color fore);
+    // A caption taller than one line wraps at word boundaries.
+    void setWordWrap(bool on);
     std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    bool word_wrap_ = false;
 };
 
 class OptionButton final : public Control<QRadioButton> {
