@@ -63,8 +63,6 @@ frm_alignments::frm_alignments()
     btn_alignment.Move(120, 1920, 2895, 315);
     btn_clear_list.Move(3240, 1920, 1695, 315);
     for (forms::CheckBox* c : {&chk_alignments_3, &chk_both_sides, &chk_draw_lines}) c->setWordWrap(true);
-    // Long lines scroll sideways rather than end in dots.
-    List1.setTextElideMode(Qt::ElideNone);
     const QMargins frame = Form::frame_margins();
     Move(0, 0, 5505 + forms::to_twips(frame.left() + frame.right()), 7545 + forms::to_twips(frame.top() + frame.bottom()));
     wire_handlers();

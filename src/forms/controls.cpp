@@ -1,58 +1,18 @@
 #include "forms/controls.h"
 
-#include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
-#include <QStaticText>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QStyledItemDelegate>
 
 namespace forms {
 
 namespace {
-
-// Paints a list line as one line of plain text, its shaped glyphs kept
-// between repaints: a list that grows at every step of the motion repaints
-// its visible lines each time, and shaping them anew cost most of a step.
-class LineDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem o(option);
-        initStyleOption(&o, index);
-        const bool selected = o.state.testFlag(QStyle::State_Selected);
-        const QPalette::ColorGroup group = o.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        if (selected) p->fillRect(o.rect, o.palette.brush(group, QPalette::Highlight));
-        if (cache_.size() > 2000) cache_.clear();
-        auto it = cache_.find(o.text);
-        if (it == cache_.end()) {
-            QStaticText t(o.text);
-            t.setTextFormat(Qt::PlainText);
-            t.setPerformanceHint(QStaticText::AggressiveCaching);
-            it = cache_.insert(o.text, t);
-        }
-        p->save();
-        p->setFont(o.font);
-        p->setPen(o.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        const int margin = o.widget ? o.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1 : 3;
-        const QSizeF size = it->size();
-        p->drawStaticText(QPointF(o.rect.left() + margin, o.rect.top() + (o.rect.height() - size.height()) / 2), *it);
-        p->restore();
-        if (o.state.testFlag(QStyle::State_HasFocus) && o.widget) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(o);
-            o.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, o.widget);
-        }
-    }
-
-private:
-    mutable QHash<QString, QStaticText> cache_;
-};
 
 // A list's scroll bar: a list that grows by a line at a time at its end
 // changes the range and the value at every line, mostly without moving the
@@ -325,21 +285,173 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e)
 
 // ---- ListBox
 
-ListBox::ListBox(QWidget& parent) : Control<QListWidget>(parent)
+ListBox::ListBox(QWidget& parent) : Control<QAbstractScrollArea>(parent)
 {
-    // Every line is one line of text: the list then lays out a new line
-    // without measuring all the others again.
-    setUniformItemSizes(true);
-    setItemDelegate(new LineDelegate(this));
+    setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBar(new ListScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new ListScrollBar(Qt::Horizontal, this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // Opaque, so that its repaints leave the window beneath it alone.
     setAutoFillBackground(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (Click) Click();
-    });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
-        if (DblClick) DblClick();
-    });
+}
+
+int ListBox::row_height() const { return fontMetrics().height() + 1; }
+
+int ListBox::visible_rows() const { return std::max(1, viewport()->height() / row_height()); }
+
+int ListBox::row_at(int y) const { return verticalScrollBar()->value() + y / row_height(); }
+
+QRect ListBox::row_rect(int i) const
+{
+    return {-horizontalScrollBar()->value(), (i - verticalScrollBar()->value()) * row_height(),
+            std::max(viewport()->width(), static_cast<int>(std::ceil(widest_)) + 8), row_height()};
+}
+
+const QStaticText& ListBox::text_of(int i) const
+{
+    const auto at = static_cast<std::size_t>(i);
+    if (shaped_.size() < lines_.size()) shaped_.resize(lines_.size());
+    QStaticText& t = shaped_[at];
+    if (t.text().isEmpty() && !lines_[at].isEmpty()) {
+        t = QStaticText(lines_[at]);
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), font());
+    }
+    return t;
+}
+
+void ListBox::update_ranges()
+{
+    const int rows = visible_rows();
+    verticalScrollBar()->setPageStep(rows);
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setRange(0, std::max(0, ListCount() - rows));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(8);
+    horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(widest_)) + 8 - viewport()->width()));
+}
+
+void ListBox::update_row(int i)
+{
+    if (i < 0) return;
+    const QRect r = row_rect(i);
+    if (r.intersects(viewport()->rect())) viewport()->update(QRect(0, r.top(), viewport()->width(), r.height()));
+}
+
+void ListBox::AddItem(const QString& t)
+{
+    lines_.push_back(t);
+    widest_ = std::max(widest_, text_of(ListCount() - 1).size().width());
+    update_ranges();
+    update_row(ListCount() - 1);
+}
+
+void ListBox::Clear()
+{
+    lines_.clear();
+    shaped_.clear();
+    current_ = -1;
+    widest_ = 0;
+    update_ranges();
+    viewport()->update();
+}
+
+void ListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= ListCount() || i == current_) return;
+    const int before = current_;
+    current_ = i;
+    update_row(before);
+    if (i >= 0) {
+        QScrollBar& bar = *verticalScrollBar();
+        if (i < bar.value())
+            bar.setValue(i);
+        else if (i >= bar.value() + visible_rows())
+            bar.setValue(i - visible_rows() + 1);
+        update_row(i);
+    }
+    if (Click) Click();
+}
+
+void ListBox::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    p.setFont(font());
+    const QRect dirty = e->rect();
+    const int h = row_height();
+    const int first = row_at(dirty.top());
+    const QColor base = palette().color(QPalette::Base);
+    // Row by row, so that no fill is large.
+    for (int top = (first - verticalScrollBar()->value()) * h; top <= dirty.bottom(); top += h) {
+        const int i = row_at(top);
+        const QRect band(dirty.left(), top, dirty.width(), h);
+        const bool selected = i == current_ && i < ListCount();
+        p.fillRect(band, selected ? palette().brush(QPalette::Highlight) : QBrush(base));
+        if (i >= ListCount()) continue;
+        const QStaticText& t = text_of(i);
+        p.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        p.drawStaticText(QPointF(3 - horizontalScrollBar()->value(), top + (h - t.size().height()) / 2), t);
+        if (selected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = QRect(0, top, viewport()->width(), h);
+            focus.backgroundColor = palette().color(QPalette::Highlight);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    if (const int i = row_at(e->position().toPoint().y()); i < ListCount()) setListIndex(i);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && row_at(e->position().toPoint().y()) < ListCount() && DblClick) DblClick();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    if (ListCount() == 0) {
+        Control<QAbstractScrollArea>::keyPressEvent(e);
+        return;
+    }
+    const int last = ListCount() - 1, page = visible_rows();
+    int i = current_;
+    switch (e->key()) {
+    case Qt::Key_Up: i = std::max(0, i - 1); break;
+    case Qt::Key_Down: i = std::min(last, i + 1); break;
+    case Qt::Key_PageUp: i = std::max(0, i - page); break;
+    case Qt::Key_PageDown: i = std::min(last, std::max(0, i) + page); break;
+    case Qt::Key_Home: i = 0; break;
+    case Qt::Key_End: i = last; break;
+    default: Control<QAbstractScrollArea>::keyPressEvent(e); return;
+    }
+    setListIndex(i);
+}
+
+void ListBox::resizeEvent(QResizeEvent* e)
+{
+    Control<QAbstractScrollArea>::resizeEvent(e);
+    update_ranges();
+}
+
+void ListBox::scrollContentsBy(int, int) { viewport()->update(); }
+
+void ListBox::changeEvent(QEvent* e)
+{
+    Control<QAbstractScrollArea>::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        shaped_.clear();
+        widest_ = 0;
+        for (int i = 0; i < ListCount(); ++i) widest_ = std::max(widest_, text_of(i).size().width());
+        update_ranges();
+    }
 }
 
 // ---- Frame
