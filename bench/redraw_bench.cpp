@@ -1,13 +1,16 @@
 // Redraw benchmark: starts the real main window on the offscreen platform at
 // its default size (orbits and labels on), times the start, then runs the
 // motion loop for a fixed number of passes at speed 100, then the same run in
-// spirograph mode with every body dotted, and prints passes per second, the
-// median pass and the memory; then runs the motion paced to the screen, as
+// spirograph mode with every body dotted, then with the alignment finder
+// searching at every pass, and prints passes per second, the median pass and
+// the memory; then runs the motion paced to the screen, as
 // the program does, and prints the processor share it takes.
 //
 //   redraw_bench [passes] [paced passes]        (default 20000 and 300)
 
 #include "bench_support.h"
+
+#include "analysis/frm_alignments.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "forms/motion.h"
@@ -120,9 +123,11 @@ int main(int argc, char* argv[])
         };
         const QString rss_before = bench::memory("VmRSS");
         const auto loop_start = Clock::now();
+        const double cpu_start = cpu_seconds();
         last = loop_start;
         f.btn_test_Click();
         const double loop_s = ms_between(loop_start, Clock::now()) / 1000;
+        const double loop_cpu_s = cpu_seconds() - cpu_start;
         f.HScroll1.Change = draw;
 
         std::sort(pass_us.begin(), pass_us.end());
@@ -132,13 +137,28 @@ int main(int argc, char* argv[])
                     what, passes, pass_us.size(), loop_s, passes / loop_s, median, qPrintable(f.btn_test.Caption()));
         std::printf("  memory in use (VmRSS) before %s, after %s\n", qPrintable(rss_before),
                     qPrintable(bench::memory("VmRSS")));
+        return std::pair{loop_s, loop_cpu_s};
     };
-    run_motion("motion");
+    const auto plain = run_motion("motion");
 
     // The same run as a spirograph trace: all ten bodies dotted at every pass.
     f.mnu_spiro_Click();
     run_motion("spirograph motion");
     f.mnu_spiro_Click();
+
+    // The same run with the alignment finder shown and searching from the Sun
+    // at every pass, its lines drawn and its list filling.
+    frm_alignments& finder = forms::form<frm_alignments>();
+    finder.Show();
+    finder.chk_alignments.setValue(1);
+    finder.opt_sun.setValue(true);
+    finder.txt_tolerance.setText(QStringLiteral("2"));
+    finder.chk_draw_lines.setValue(1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const auto searching = run_motion("motion with alignments");
+    std::printf("  %d list lines; %.0f%% of the plain passes per second (%.0f%% by processor time)\n",
+                finder.List1.ListCount(), 100 * plain.first / searching.first, 100 * plain.second / searching.second);
+    finder.Unload();
 
     std::printf("peak memory (VmHWM): %s\n", qPrintable(peak_memory()));
 

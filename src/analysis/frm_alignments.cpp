@@ -8,6 +8,7 @@
 #include "shared/general.h"
 
 #include <QDate>
+#include <algorithm>
 
 using GENERAL::day_number;
 using GENERAL::exit_requested;
@@ -94,7 +95,13 @@ void frm_alignments::Form_Load()
     HScroll1.setMax(static_cast<int>(orbital_model::max_day_number));
     HScroll1.setSmallChange(1);
     HScroll1.setLargeChange(7);
-    if (frmSolar* main = forms::loaded<frmSolar>()) HScroll1.setValue(main->HScroll1.Value());
+    if (frmSolar* main = forms::loaded<frmSolar>()) {
+        // Beside the main window, where it hides none of the view when the screen has room.
+        const float right = main->Left() + main->Width();
+        setLeft(right + Width() <= forms::Screen::Width() ? right : std::max(0.0f, forms::Screen::Width() - Width()));
+        setTop(main->Top());
+        HScroll1.setValue(main->HScroll1.Value());
+    }
     GENERAL::alignments_loaded = true;
 }
 

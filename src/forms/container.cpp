@@ -51,12 +51,26 @@ QImage& Container::layer(bool persistent)
 
 void Container::setAutoRedraw(bool on) { auto_redraw_ = on; }
 
+void Container::mark_drawn(const QRegion& area)
+{
+    drawn_area_ += area;
+    update(area);
+}
+
 void Container::Cls()
 {
-    if (!persistent_.isNull()) persistent_.fill(Qt::transparent);
-    if (!transient_.isNull()) transient_.fill(Qt::transparent);
+    // Only what was drawn is cleared and repainted: a search clears and
+    // draws its few lines again at every step of the motion.
+    if (drawn_area_.isEmpty()) return;
+    for (QImage* img : {&persistent_, &transient_}) {
+        if (img->isNull()) continue;
+        QPainter p(img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : drawn_area_) p.fillRect(r, Qt::transparent);
+    }
     drawn_ = transient_drawn_ = false;
-    update();
+    update(drawn_area_);
+    drawn_area_ = QRegion();
 }
 
 void Container::PSet(float x, float y, Color c)
@@ -79,7 +93,7 @@ void Container::PSet(float x, float y, Color c)
     }
     drawn_ = true;
     transient_drawn_ = transient_drawn_ || !auto_redraw_;
-    update(dot.translated(inset_, inset_).toAlignedRect());
+    mark_drawn(dot.translated(inset_, inset_).toAlignedRect());
 }
 
 void Container::Line(float x1, float y1, float x2, float y2, Color c)
@@ -93,8 +107,16 @@ void Container::Line(float x1, float y1, float x2, float y2, Color c)
     p.drawLine(a, b);
     drawn_ = true;
     transient_drawn_ = transient_drawn_ || !auto_redraw_;
+    // A long slanted line in short pieces: its bounding box would be most of the window.
     const double m = draw_width_ + 1;
-    update(QRectF(a, b).normalized().adjusted(-m, -m, m, m).translated(inset_, inset_).toAlignedRect());
+    const QPointF d = b - a;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(d.x()), std::abs(d.y())) / 16)));
+    QRegion area;
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF p0 = a + d * (static_cast<double>(i) / pieces), p1 = a + d * (static_cast<double>(i + 1) / pieces);
+        area += QRectF(p0, p1).normalized().adjusted(-m, -m, m, m).translated(inset_, inset_).toAlignedRect();
+    }
+    mark_drawn(area);
 }
 
 void Container::PaintPicture(const QImage& picture, float x, float y, float width, float height)
@@ -103,10 +125,11 @@ void Container::PaintPicture(const QImage& picture, float x, float y, float widt
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(inset_, inset_);
-    p.drawImage(to_px_rect(x, y, width, height), picture);
+    const QRectF at = to_px_rect(x, y, width, height);
+    p.drawImage(at, picture);
     drawn_ = true;
     transient_drawn_ = transient_drawn_ || !auto_redraw_;
-    update();
+    mark_drawn(at.translated(inset_, inset_).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void Container::add_item(Item* item) { items_.push_back(item); }

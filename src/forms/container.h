@@ -78,6 +78,10 @@ private:
     bool auto_redraw_ = false;
     int draw_width_ = 1;
     int inset_ = 0;
+    // Marks an area drawn on, widget pixels: what the next clear repaints.
+    void mark_drawn(const QRegion& area);
+
+    QRegion drawn_area_;  // everything drawn since the last clear
     QImage persistent_;  // kept drawing
     QImage transient_;   // drawing shown until the next repaint of its area
     bool drawn_ = false;

@@ -1,14 +1,54 @@
 #include "forms/controls.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace forms {
 
 namespace {
+
+// A list's scroll bar: a list that grows by a line at a time at its end
+// changes the range and the value at every line, mostly without moving the
+// thumb by a pixel once the thumb is at its least length.
+class ListScrollBar final : public QScrollBar {
+public:
+    ListScrollBar(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change != SliderStepsChange && look() == painted_) return;
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        painted_ = look();
+        QScrollBar::paintEvent(e);
+    }
+
+private:
+    // What a repaint shows: the thumb, and whether either end is reached.
+    struct Look {
+        QRect thumb;
+        bool at_min = false, at_max = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum()};
+    }
+    Look painted_;
+};
 
 int key_ascii_of(const QKeyEvent* e)
 {
@@ -144,6 +184,17 @@ void CheckBox::paintEvent(QPaintEvent* e)
     if (!paint_wrapped_caption(*this, opt, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents)) QCheckBox::paintEvent(e);
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const
+{
+    // A wrapped caption fills the control: a click anywhere on it counts.
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+    if (fontMetrics().horizontalAdvance(QString(opt.text).remove(QLatin1Char('&'))) > room.width())
+        return rect().contains(pos);
+    return QCheckBox::hitButton(pos);
+}
+
 // ---- OptionButton
 
 OptionButton::OptionButton(QWidget& parent, const QString& caption) : Control<QRadioButton>(parent, caption)
@@ -247,14 +298,173 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e)
 
 // ---- ListBox
 
-ListBox::ListBox(QWidget& parent) : Control<QListWidget>(parent)
+ListBox::ListBox(QWidget& parent) : Control<QAbstractScrollArea>(parent)
 {
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (Click) Click();
-    });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
-        if (DblClick) DblClick();
-    });
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBar(new ListScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new ListScrollBar(Qt::Horizontal, this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Opaque, so that its repaints leave the window beneath it alone.
+    setAutoFillBackground(true);
+}
+
+int ListBox::row_height() const { return fontMetrics().height() + 1; }
+
+int ListBox::visible_rows() const { return std::max(1, viewport()->height() / row_height()); }
+
+int ListBox::row_at(int y) const { return verticalScrollBar()->value() + y / row_height(); }
+
+QRect ListBox::row_rect(int i) const
+{
+    return {-horizontalScrollBar()->value(), (i - verticalScrollBar()->value()) * row_height(),
+            std::max(viewport()->width(), static_cast<int>(std::ceil(widest_)) + 8), row_height()};
+}
+
+const QStaticText& ListBox::text_of(int i) const
+{
+    const auto at = static_cast<std::size_t>(i);
+    if (shaped_.size() < lines_.size()) shaped_.resize(lines_.size());
+    QStaticText& t = shaped_[at];
+    if (t.text().isEmpty() && !lines_[at].isEmpty()) {
+        t = QStaticText(lines_[at]);
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), font());
+    }
+    return t;
+}
+
+void ListBox::update_ranges()
+{
+    const int rows = visible_rows();
+    verticalScrollBar()->setPageStep(rows);
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setRange(0, std::max(0, ListCount() - rows));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(8);
+    horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(widest_)) + 8 - viewport()->width()));
+}
+
+void ListBox::update_row(int i)
+{
+    if (i < 0) return;
+    const QRect r = row_rect(i);
+    if (r.intersects(viewport()->rect())) viewport()->update(QRect(0, r.top(), viewport()->width(), r.height()));
+}
+
+void ListBox::AddItem(const QString& t)
+{
+    lines_.push_back(t);
+    widest_ = std::max(widest_, text_of(ListCount() - 1).size().width());
+    update_ranges();
+    update_row(ListCount() - 1);
+}
+
+void ListBox::Clear()
+{
+    lines_.clear();
+    shaped_.clear();
+    current_ = -1;
+    widest_ = 0;
+    update_ranges();
+    viewport()->update();
+}
+
+void ListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= ListCount() || i == current_) return;
+    const int before = current_;
+    current_ = i;
+    update_row(before);
+    if (i >= 0) {
+        QScrollBar& bar = *verticalScrollBar();
+        if (i < bar.value())
+            bar.setValue(i);
+        else if (i >= bar.value() + visible_rows())
+            bar.setValue(i - visible_rows() + 1);
+        update_row(i);
+    }
+    if (Click) Click();
+}
+
+void ListBox::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    p.setFont(font());
+    const QRect dirty = e->rect();
+    const int h = row_height();
+    const int first = row_at(dirty.top());
+    const QColor base = palette().color(QPalette::Base);
+    // Row by row, so that no fill is large.
+    for (int top = (first - verticalScrollBar()->value()) * h; top <= dirty.bottom(); top += h) {
+        const int i = row_at(top);
+        const QRect band(dirty.left(), top, dirty.width(), h);
+        const bool selected = i == current_ && i < ListCount();
+        p.fillRect(band, selected ? palette().brush(QPalette::Highlight) : QBrush(base));
+        if (i >= ListCount()) continue;
+        const QStaticText& t = text_of(i);
+        p.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        p.drawStaticText(QPointF(3 - horizontalScrollBar()->value(), top + (h - t.size().height()) / 2), t);
+        if (selected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = QRect(0, top, viewport()->width(), h);
+            focus.backgroundColor = palette().color(QPalette::Highlight);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    if (const int i = row_at(e->position().toPoint().y()); i < ListCount()) setListIndex(i);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && row_at(e->position().toPoint().y()) < ListCount() && DblClick) DblClick();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e)
+{
+    if (ListCount() == 0) {
+        Control<QAbstractScrollArea>::keyPressEvent(e);
+        return;
+    }
+    const int last = ListCount() - 1, page = visible_rows();
+    int i = current_;
+    switch (e->key()) {
+    case Qt::Key_Up: i = std::max(0, i - 1); break;
+    case Qt::Key_Down: i = std::min(last, i + 1); break;
+    case Qt::Key_PageUp: i = std::max(0, i - page); break;
+    case Qt::Key_PageDown: i = std::min(last, std::max(0, i) + page); break;
+    case Qt::Key_Home: i = 0; break;
+    case Qt::Key_End: i = last; break;
+    default: Control<QAbstractScrollArea>::keyPressEvent(e); return;
+    }
+    setListIndex(i);
+}
+
+void ListBox::resizeEvent(QResizeEvent* e)
+{
+    Control<QAbstractScrollArea>::resizeEvent(e);
+    update_ranges();
+}
+
+void ListBox::scrollContentsBy(int, int) { viewport()->update(); }
+
+void ListBox::changeEvent(QEvent* e)
+{
+    Control<QAbstractScrollArea>::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        shaped_.clear();
+        widest_ = 0;
+        for (int i = 0; i < ListCount(); ++i) widest_ = std::max(widest_, text_of(i).size().width());
+        update_ranges();
+    }
 }
 
 // ---- Frame

@@ -12,11 +12,13 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStaticText>
 #include <functional>
+#include <vector>
 
 namespace forms {
 
@@ -125,10 +127,12 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     void setColors(Color back, Color fore);
+    // A caption taller than one line wraps at word boundaries.
     std::function<void()> Click;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 class OptionButton final : public Control<QRadioButton> {
@@ -192,17 +196,46 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
-class ListBox final : public Control<QListWidget> {
+// A list of lines of text, one selectable. Drawn by itself: a list that
+// grows by a line at every step of the motion must not lay out or shape all
+// its lines again each time, as Qt's item views do.
+class ListBox final : public Control<QAbstractScrollArea> {
 public:
     explicit ListBox(QWidget& parent);
-    void AddItem(const QString& t) { addItem(t); }
-    void Clear() { clear(); }
-    int ListCount() const { return count(); }
-    QString List(int i) const { return item(i) ? item(i)->text() : QString(); }
-    int ListIndex() const { return currentRow(); }
-    void setListIndex(int i) { setCurrentRow(i); }
+    void AddItem(const QString& t);
+    void Clear();
+    int ListCount() const { return static_cast<int>(lines_.size()); }
+    QString List(int i) const { return i >= 0 && i < ListCount() ? lines_[static_cast<std::size_t>(i)] : QString(); }
+    int ListIndex() const { return current_; }
+    // Selects a line (scrolled into view) and runs Click when it changes; -1 selects none.
+    void setListIndex(int i);
+    // Where a line is drawn, in the coordinates of viewport().
+    QRect row_rect(int i) const;
+    // A line chosen, by the user or by code.
     std::function<void()> Click;
     std::function<void()> DblClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    int row_height() const;
+    int visible_rows() const;
+    int row_at(int y) const;
+    void update_ranges();
+    void update_row(int i);
+    const QStaticText& text_of(int i) const;
+
+    std::vector<QString> lines_;
+    int current_ = -1;
+    double widest_ = 0;
+    mutable std::vector<QStaticText> shaped_;  // by line, made when first drawn
 };
 
 // A captioned frame that holds controls and windowless items.

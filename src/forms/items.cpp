@@ -57,6 +57,8 @@ void Item::setHeight(float v)
 
 void Item::Move(float left, float top, float width, float height)
 {
+    // A placement run again on the same day moves nothing: nothing to repaint.
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
     about_to_change();
     left_ = left;
     top_ = top;

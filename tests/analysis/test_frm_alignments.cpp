@@ -34,7 +34,7 @@ void click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); }
 
 void click_line(frm_alignments& finder, int row)
 {
-    const QRect r = finder.List1.visualItemRect(finder.List1.item(row));
+    const QRect r = finder.List1.row_rect(row);
     QTest::mouseClick(finder.List1.viewport(), Qt::LeftButton, {}, r.center());
 }
 

@@ -315,6 +315,36 @@ private slots:
         QCOMPARE(worst_difference(w), 0);
     }
 
+    void clearing_repaints_what_was_drawn_and_nothing_is_left_behind()
+    {
+        Scene& w = forms::form<Scene>();
+        w.Move(0, 0, 6000, 6600);
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        forms::Container& c = w.client();
+        c.setDrawWidth(3);
+        // Long slanted lines from a centre, turned a little between clears,
+        // kept or not, as the alignment lines are at every step of the motion.
+        for (int step = 0; step < 12; ++step) {
+            c.setAutoRedraw(step % 4 == 1);
+            c.Cls();
+            for (int k = 0; k < 3; ++k) {
+                const double a = 0.4 * step + 2.1 * k;
+                c.Line(3000, 3000, static_cast<float>(3000 + 2900 * std::cos(a)),
+                       static_cast<float>(3000 + 2900 * std::sin(a)), forms::rgb(255, 255, 0));
+            }
+            if (step % 3 == 0) QCOMPARE(worst_difference(w), 0);
+        }
+        c.Cls();
+        QCOMPARE(worst_difference(w), 0);
+        const QImage shown = w.screen()->grabWindow(w.winId()).toImage();
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2) {
+                const QRgb px = shown.pixel(x, y);
+                QVERIFY2(!(qRed(px) > 60 && qGreen(px) > 60 && qBlue(px) < 30), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+    }
+
     void a_scroll_bar_repaints_only_when_its_thumb_moves()
     {
         Scene& w = forms::form<Scene>();
