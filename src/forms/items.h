@@ -91,6 +91,9 @@ public:
     int BorderWidth() const { return border_width_; }
     void setBorderWidth(int px);
 
+    // Shapes take no mouse: a click goes to what lies under them (an orbit
+    // drawn over a label leaves the label its double-click).
+    bool hit(const QPointF&) const override { return false; }
     void paint(QPainter& p) const override;
 
 private:
