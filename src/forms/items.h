@@ -91,9 +91,9 @@ public:
     int BorderWidth() const { return border_width_; }
     void setBorderWidth(int px);
 
-    // Shapes take no mouse: a click goes to what lies under them (an orbit
-    // drawn over a label leaves the label its double-click).
-    bool hit(const QPointF&) const override { return false; }
+    // A shape without handlers takes no mouse: a click goes to what lies
+    // under it (an orbit drawn over a label leaves the label its double-click).
+    bool hit(const QPointF& px) const override { return (Click || DblClick) && Item::hit(px); }
     void paint(QPainter& p) const override;
 
 private:
