@@ -92,6 +92,9 @@ public:
     int BorderWidth() const { return border_width_; }
     void setBorderWidth(int px);
 
+    // A shape without handlers takes no mouse: a click goes to what lies
+    // under it (an orbit drawn over a label leaves the label its double-click).
+    bool hit(const QPointF& px) const override { return (Click || DblClick) && Item::hit(px); }
     void paint(QPainter& p) const override;
 
 private:

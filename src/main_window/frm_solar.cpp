@@ -6,6 +6,7 @@
 #include "info_print/frm_info.h"
 #include "main_window/frm_about.h"
 #include "main_window/splash.h"
+#include "info_print/page_setup.h"
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
@@ -163,6 +164,7 @@ frmSolar::frmSolar()
     wire_scales();
     wire_view_angle();
     wire_spirograph();
+    wire_print();
 }
 
 void frmSolar::design_panel()
@@ -314,7 +316,7 @@ void frmSolar::design_menus()
     mnu_sun_image.setEnabled(false);
     mnu_contents.HelpContextID = 1000;
     // Entries whose windows and commands are still to come.
-    for (forms::MenuItem* m : {&mnu_defaults, &mnu_print, &mnu_color, &mnu_controls, &mnu_clear,
+    for (forms::MenuItem* m : {&mnu_defaults, &mnu_color, &mnu_controls, &mnu_clear,
                                &mnu_tooltip})
         m->setEnabled(false);
 }
@@ -434,6 +436,7 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     forms::unload<frm_spiro>();
     forms::unload<Splash>();
     forms::unload<frmAbout>();
+    forms::unload<Page_Setup>();
 }
 
 void frmSolar::mnu_exit_Click()

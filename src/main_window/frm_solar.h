@@ -220,6 +220,10 @@ public:
     bool spiro_saved_images = false, spiro_saved_moon_phase = false;
     float spiro_saved_planets_scale = 0, spiro_saved_min_dia = 0;
     std::int16_t spiro_saved_lock_scales = 0, spiro_saved_planets_to_scale = 0, spiro_saved_sun_to_scale = 0;
+    // Printing (info_print/print_request.cpp)
+    void mnu_print_Click();
+    void lbl_min_dia_DblClick();
+    void lbl_speed_DblClick();
 
 protected:
     void Form_Load() override;
@@ -295,6 +299,7 @@ private:
     void show_sun_picture(bool picture);
 
     void wire_view_options();
+    void wire_print();
     void design_moon_phase();
     void wire_info_requests();
     void request_info(const QString& body);

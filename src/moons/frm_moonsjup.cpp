@@ -117,8 +117,6 @@ void frm_Moonsjup::design()
     Command2.setHelpContextID(1047);
     btn_print.Move(6550, 420, 550, 288);
     btn_print.setHelpContextID(1034);
-    // Printing this window comes with the page setup window.
-    btn_print.setEnabled(false);
 
     Label1.Move(0, 828, 492, 252);
     Label1.setAlignment(forms::Label::RightJustify);
@@ -315,6 +313,7 @@ void frm_Moonsjup::wire_handlers()
     btn_test2.Click = [this] { btn_test2_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     btn_exit.Click = [this] { btn_exit_Click(); };
+    btn_print.Click = [this] { btn_print_Click(); };
 
     motion_.begin = [this] {
         step_minutes = static_cast<float>(forms::Val(txt_step2.Text()));

@@ -129,6 +129,8 @@ public:
     void btn_test2_Click();
     void Command2_Click();
     void btn_exit_Click();
+    // Printing (info_print/print_request.cpp)
+    void btn_print_Click();
 
 protected:
     void Form_Load() override;

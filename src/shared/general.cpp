@@ -14,6 +14,7 @@ void reset()
     skip_alignment_entry = new_alignment_search = false;
     info_body.clear();
     print_request = {};
+    page_layout = {};
     help_context = 1000;
     tooltip_setting.clear();
 }

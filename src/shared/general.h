@@ -18,6 +18,14 @@ struct PrintRequest {
     int print_height_px = 0;
 };
 
+// Where the page calculation put the image on the sheet, twips; read by the page print.
+struct PageLayout {
+    float print_scale_pct = 0;
+    float object_width = 0, object_height = 0;
+    float page_image_width = 0, page_image_height = 0;
+    float page_image_x = 0, page_image_y = 0;
+};
+
 namespace GENERAL {
 
 // The simulated date: days since 25 August 1996.
@@ -46,6 +54,7 @@ inline bool new_alignment_search = false;
 
 inline QString info_body;
 inline PrintRequest print_request;
+inline PageLayout page_layout;
 inline QString app_path;
 inline int help_context = 1000;
 inline QString tooltip_setting;

@@ -168,7 +168,7 @@ private slots:
         QVERIFY(f.lbl_jupiter2.Visible());
         QCOMPARE(f.mirror_sign, std::int16_t(1));
         QVERIFY(f.btn_print.isVisible());
-        QVERIFY(!f.btn_print.Enabled());
+        QVERIFY(f.btn_print.Enabled());
         QCOMPARE(f.IO.Width(), 75.0f);  // 5 pixels
         QVERIFY(moons_follow_the_model(f));
     }

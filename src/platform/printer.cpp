@@ -1,0 +1,257 @@
+#include "platform/printer.h"
+
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace platform {
+
+namespace {
+// Points are 1/72 inch, twips 1/1440.
+constexpr double twips_per_point = 20;
+}  // namespace
+
+Printer::Printer(const QString& device_name)
+    : device_name_(device_name), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    if (device_name == pdf_printer_name) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        // A file has no unprintable edge.
+        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    } else {
+        printer_->setPrinterName(device_name);
+    }
+    printer_->setDocName(QStringLiteral("Orvantis"));
+    font_ = QFont(QStringLiteral("Times New Roman"));
+    font_.setPointSizeF(10);
+}
+
+Printer::~Printer()
+{
+    if (painter_) painter_->end();
+}
+
+int Printer::Orientation() const
+{
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void Printer::setOrientation(int orientation)
+{
+    printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+double Printer::Width() const { return printer_->pageLayout().fullRect(QPageLayout::Point).width() * twips_per_point; }
+double Printer::Height() const
+{
+    return printer_->pageLayout().fullRect(QPageLayout::Point).height() * twips_per_point;
+}
+double Printer::ScaleWidth() const
+{
+    return printer_->pageLayout().paintRect(QPageLayout::Point).width() * twips_per_point;
+}
+double Printer::ScaleHeight() const
+{
+    return printer_->pageLayout().paintRect(QPageLayout::Point).height() * twips_per_point;
+}
+
+QPointF Printer::printable_offset() const
+{
+    return printer_->pageLayout().paintRect(QPageLayout::Point).topLeft() * twips_per_point;
+}
+
+double Printer::device_per_twip() const { return printer_->resolution() / 1440.0; }
+
+void Printer::setFontName(const QString& name)
+{
+    font_.setFamily(name);
+    if (painter_) painter_->setFont(font_);
+}
+
+void Printer::setFontSize(double points)
+{
+    font_.setPointSizeF(points);
+    if (painter_) painter_->setFont(font_);
+}
+
+double Printer::TextWidth(const QString& text) const
+{
+    return QFontMetricsF(font_, printer_.get()).horizontalAdvance(text) / device_per_twip();
+}
+
+double Printer::TextHeight(const QString&) const
+{
+    return QFontMetricsF(font_, printer_.get()).lineSpacing() / device_per_twip();
+}
+
+bool Printer::begin()
+{
+    if (painter_) return true;
+    if (refused_) return false;
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        const auto file = print_dialogs().pdf_file_name(QDir::home().filePath(QStringLiteral("Orvantis.pdf")));
+        if (!file || file->isEmpty()) {
+            refused_ = true;
+            return false;
+        }
+        printer_->setOutputFileName(*file);
+    }
+    page_ = 1;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        abandon(printer_->outputFormat() == QPrinter::PdfFormat
+                    ? QStringLiteral("The file \"%1\" could not be written.")
+                          .arg(QDir::toNativeSeparators(printer_->outputFileName()))
+                    : QStringLiteral("The printer \"%1\" could not print.").arg(device_name_));
+        return false;
+    }
+    painter_->setFont(font_);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_->setRenderHint(QPainter::TextAntialiasing);
+    return true;
+}
+
+void Printer::abandon(const QString& message)
+{
+    refused_ = true;
+    MsgBox(message + QStringLiteral("\nNothing was printed."));
+}
+
+void Printer::Print(const QString& text)
+{
+    if (!begin()) return;
+    const double k = device_per_twip();
+    const QFontMetricsF metrics(font_, printer_.get());
+    painter_->drawText(QPointF(CurrentX * k, CurrentY * k + metrics.ascent()), text);
+    CurrentX += metrics.horizontalAdvance(text) / k;
+}
+
+void Printer::NewLine()
+{
+    if (!begin()) return;
+    CurrentX = 0;
+    CurrentY += TextHeight();
+}
+
+void Printer::PaintPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    if (!begin()) return;
+    const double k = device_per_twip();
+    const QPointF at = (QPointF(x, y) - printable_offset()) * k;
+    painter_->drawImage(QRectF(at, QSizeF(width * k, height * k)), picture);
+}
+
+void Printer::NewPage()
+{
+    if (!begin()) return;
+    if (!printer_->newPage()) {
+        painter_->end();
+        painter_.reset();
+        abandon(QStringLiteral("The printer \"%1\" could not start a new page.").arg(device_name_));
+        return;
+    }
+    ++page_;
+    CurrentX = CurrentY = 0;
+}
+
+bool Printer::EndDoc()
+{
+    const bool had_document = painter_ != nullptr;
+    bool ok = false;
+    if (painter_) {
+        ok = painter_->end();
+        painter_.reset();
+        if (!ok)
+            MsgBox(printer_->outputFormat() == QPrinter::PdfFormat
+                       ? QStringLiteral("The file \"%1\" could not be written.")
+                             .arg(QDir::toNativeSeparators(printer_->outputFileName()))
+                       : QStringLiteral("The printer \"%1\" could not print.").arg(device_name_));
+    }
+    refused_ = false;
+    page_ = 1;
+    CurrentX = CurrentY = 0;
+    return had_document && ok;
+}
+
+// ---- The printers
+
+QStringList Printers()
+{
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    if (names.isEmpty()) names << pdf_printer_name;
+    return names;
+}
+
+namespace {
+std::unique_ptr<Printer>& current()
+{
+    static std::unique_ptr<Printer> printer;
+    return printer;
+}
+}  // namespace
+
+Printer& current_printer()
+{
+    if (!current()) {
+        QString name = QPrinterInfo::defaultPrinterName();
+        const QStringList all = Printers();
+        if (!all.contains(name)) name = all.first();
+        current() = std::make_unique<Printer>(name);
+    }
+    return *current();
+}
+
+void set_current_printer(const QString& device_name) { current() = std::make_unique<Printer>(device_name); }
+
+void reset_current_printer() { current().reset(); }
+
+// ---- Dialogs
+
+namespace {
+
+class RealPrintDialogs final : public PrintDialogs {
+public:
+    std::optional<QString> pdf_file_name(const QString& suggested) override
+    {
+        const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), pdf_printer_name, suggested,
+                                                          QStringLiteral("PDF files (*.pdf)"));
+        if (file.isEmpty()) return std::nullopt;
+        return file;
+    }
+    bool printer_setup(QPrinter& printer, const QString& title) override
+    {
+        QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(title);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+PrintDialogs* installed = nullptr;
+
+}  // namespace
+
+void set_print_dialogs(PrintDialogs* dialogs) { installed = dialogs; }
+
+PrintDialogs& print_dialogs()
+{
+    static RealPrintDialogs real;
+    return installed ? *installed : real;
+}
+
+bool RecordingPrintDialogs::printer_setup(QPrinter& printer, const QString& title)
+{
+    ++setup_calls;
+    setup_title = title;
+    if (confirm_setup && setup_landscape) printer.setPageOrientation(QPageLayout::Landscape);
+    return confirm_setup;
+}
+
+}  // namespace platform

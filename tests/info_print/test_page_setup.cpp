@@ -1,0 +1,418 @@
+// Printing a window: the main window's and the moons window's requests, the
+// hidden switch, the page setup window's controls, its preview and the print.
+
+#include "info_print/page_setup.h"
+#include "info_print/print_request.h"
+#include "main_window/frm_solar.h"
+#include "moons/frm_moonsjup.h"
+#include "platform/clipboard.h"
+#include "platform/printer.h"
+#include "platform/window_copy.h"
+#include "shared/general.h"
+#include "support/main_window.h"
+#include "info_print/pdf_pages.h"
+
+#include <QtTest>
+
+using test_support::Program;
+using test_support::start_main_window;
+
+namespace {
+
+// A clipboard of the test's own that another program can hold open.
+class BusyClipboard final : public platform::Clipboard {
+public:
+    BusyClipboard() { platform::set_clipboard(this); }
+    ~BusyClipboard() override { platform::set_clipboard(nullptr); }
+    bool clear() override { return !busy && (held = QImage(), true); }
+    bool set_picture(const QImage& p) override { return !busy && (held = p, true); }
+    std::optional<QImage> picture() override
+    {
+        if (busy) return std::nullopt;
+        return held;
+    }
+    bool busy = true;
+    QImage held;
+};
+
+void type_and_enter(forms::TextBox& box, const QString& text)
+{
+    box.setFocus(Qt::MouseFocusReason);
+    box.selectAll();
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, Qt::Key_Return);
+}
+
+// A click on a check box's indicator, where it takes clicks.
+void click_check_box(forms::CheckBox& box) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2)); }
+
+void double_click(frmSolar& f, const forms::Label& label, int times)
+{
+    const QPoint at(qRound((label.Left() + label.Width() / 2) / 15), qRound((label.Top() + label.Height() / 2) / 15));
+    for (int i = 0; i < times; ++i) QTest::mouseDClick(&f.client(), Qt::LeftButton, {}, at);
+}
+
+// True when the copy shows the scale frame's area as the window shows it now, with its panel.
+bool copy_shows_the_panel(const QImage& copy, frmSolar& f, const QRect& area)
+{
+    return copy.copy(area) == platform::window_copy(f).copy(area);
+}
+
+// Where the scale frame sits in a copy of the main window (frame and menu bar included).
+QRect scale_frame_in_copy(frmSolar& f)
+{
+    const QPoint client = f.client().mapTo(&f, QPoint(0, 0)) + (f.geometry().topLeft() - f.frameGeometry().topLeft());
+    return QRect(client + QPoint(qRound(f.Frame_scales.Left() / 15), qRound(f.Frame_scales.Top() / 15)),
+                 QSize(qRound(f.Frame_scales.Width() / 15), qRound(f.Frame_scales.Height() / 15)));
+}
+
+}  // namespace
+
+class TestPageSetup : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+    std::unique_ptr<platform::RecordingPrintDialogs> dialogs;
+    QTemporaryDir out;
+
+    frmSolar& start_active()
+    {
+        frmSolar& f = start_main_window();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) qWarning("main window not active");
+        return f;
+    }
+
+    // "&Print..." by its shortcut.
+    Page_Setup& print_main_window(frmSolar& f)
+    {
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) qWarning("main window not active");
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        Page_Setup* ps = forms::loaded<Page_Setup>();
+        if (!ps) qFatal("no page setup window");
+        return *ps;
+    }
+
+    QString pdf(const QString& name) { return out.filePath(name); }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        dialogs = std::make_unique<platform::RecordingPrintDialogs>();
+        platform::reset_current_printer();
+        platform::set_current_printer(platform::pdf_printer_name);
+    }
+    void cleanup()
+    {
+        program.reset();
+        dialogs.reset();
+        platform::reset_current_printer();
+    }
+
+    void printing_the_main_window_copies_it_without_its_panel()
+    {
+        frmSolar& f = start_active();
+        QVERIFY(f.mnu_print.Enabled());
+        bool panel_hidden_while_copying = false;
+        forms::set_do_events_observer([&] { panel_hidden_while_copying |= !f.Frame_scales.Visible(); });
+        Page_Setup& ps = print_main_window(f);
+        forms::set_do_events_observer({});
+        QVERIFY(panel_hidden_while_copying);
+
+        const PrintRequest& r = GENERAL::print_request;
+        QCOMPARE(r.print_source, QStringLiteral("form"));
+        QCOMPARE(r.print_width_twips, double(f.Width()));
+        QCOMPARE(r.print_height_twips, double(f.Height()));
+        QCOMPARE(r.print_width_px, qRound(f.Width() / 15));
+        QCOMPARE(r.print_height_px, qRound(f.Height() / 15));
+        QCOMPARE(platform::open_device_contexts(), 0);
+
+        // The copy is the whole window, frame included, and the scale frame's place is empty on it.
+        QCOMPARE(ps.Picture2.size(), f.frameGeometry().size());
+        QVERIFY(!copy_shows_the_panel(ps.Picture2, f, scale_frame_in_copy(f)));
+        QCOMPARE(platform::clipboard().picture()->size(), ps.Picture2.size());
+        QVERIFY(ps.Visible());
+        QVERIFY(ps.Picture1.has_drawing());
+
+        // The panel is back, with the caption its own command would write.
+        QVERIFY(f.Frame_scales.Visible() && f.txt_min_dia.Visible() && f.lbl_speed.Visible());
+        QCOMPARE(f.btn_hide.Caption(), QStringLiteral("Hide controls"));
+        QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
+    }
+
+    void a_panel_already_hidden_stays_hidden()
+    {
+        frmSolar& f = start_active();
+        for (QWidget* w : std::initializer_list<QWidget*>{&f.btn_moons, &f.txt_min_dia, &f.txt_step, &f.Frame_scales,
+                                                          &f.txt_angle, &f.txt_rotation, &f.Hscroll_Rotation,
+                                                          &f.Vscroll_Angle})
+            w->setVisible(false);
+        f.lbl_min_dia.setVisible(false);
+        f.lbl_speed.setVisible(false);
+        f.btn_hide.setCaption(QStringLiteral("Show controls"));
+        print_main_window(f);
+        QVERIFY(!f.Frame_scales.Visible() && !f.txt_min_dia.Visible() && !f.lbl_speed.Visible());
+        QCOMPARE(f.btn_hide.Caption(), QStringLiteral("Show controls"));
+    }
+
+    void ten_and_ten_double_clicks_keep_the_panel_on_the_print()
+    {
+        frmSolar& f = start_active();
+        // "Speed" first counts nothing.
+        double_click(f, f.lbl_speed, 10);
+        QCOMPARE(GENERAL::speed_clicks, 0);
+        double_click(f, f.lbl_min_dia, 10);
+        double_click(f, f.lbl_speed, 9);
+        QVERIFY(!GENERAL::print_with_controls);
+        f.client().Line(0, 0, 3000, 3000, forms::rgb(255, 0, 0));
+        QVERIFY(f.client().has_drawing());
+        double_click(f, f.lbl_speed, 1);
+        QVERIFY(GENERAL::print_with_controls);
+        QVERIFY(!f.client().has_drawing());  // the one visible sign
+
+        bool panel_hidden = false;
+        forms::set_do_events_observer([&] { panel_hidden |= !f.Frame_scales.Visible(); });
+        Page_Setup& ps = print_main_window(f);
+        forms::set_do_events_observer({});
+        QVERIFY(!panel_hidden);
+        QVERIFY(copy_shows_the_panel(ps.Picture2, f, scale_frame_in_copy(f)));
+        QCOMPARE(f.btn_hide.Caption(), QStringLiteral("Hide Controls"));
+
+        reset_print_switch();
+        QVERIFY(!GENERAL::print_with_controls);
+        QCOMPARE(GENERAL::min_dia_clicks, 0);
+    }
+
+    void an_eleventh_click_on_the_diameter_label_stops_the_count()
+    {
+        frmSolar& f = start_active();
+        double_click(f, f.lbl_min_dia, 11);
+        double_click(f, f.lbl_speed, 10);
+        QVERIFY(!GENERAL::print_with_controls);
+        QCOMPARE(GENERAL::speed_clicks, 0);
+        reset_print_switch();
+        double_click(f, f.lbl_min_dia, 10);
+        double_click(f, f.lbl_speed, 10);
+        QVERIFY(GENERAL::print_with_controls);
+    }
+
+    void the_window_lays_out_by_orientation()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        QCOMPARE(ps.Caption(), QStringLiteral("Page Setup"));
+        QCOMPARE(ps.ScaleWidth(), 7020.0f);
+        QCOMPARE(ps.ScaleHeight(), 5265.0f);
+        QCOMPARE(ps.Combo1.List(ps.Combo1.ListIndex()), platform::pdf_printer_name);
+        QVERIFY(ps.optOrientation_0.Value());
+        const float col = ps.ScaleWidth() - 6000;
+        QCOMPARE(ps.Combo1.Left(), col + 3000);
+        QCOMPARE(ps.txt_percent.Left(), col + 4560);
+        QCOMPARE(ps.Command2.Left(), ps.ScaleWidth() - 75 - 735);
+        QCOMPARE(ps.btn_set_printer.Width(), 735.0f + 75 + 615);
+        const platform::Printer& printer = platform::current_printer();
+        QVERIFY(printer.Width() < printer.Height());
+        QVERIFY(qAbs(ps.Picture1.Width() / ps.Picture1.Height() - printer.Width() / printer.Height()) < 0.01);
+
+        QTest::mouseClick(&ps.optOrientation_1, Qt::LeftButton, {}, QPoint(6, ps.optOrientation_1.height() / 2));
+        QCOMPARE(printer.Orientation(), 2);
+        QCOMPARE(ps.Combo1.Left(), col + 500 + 3000);
+        QVERIFY(ps.Picture1.Width() > ps.Picture1.Height());
+        QVERIFY(qAbs(ps.Picture1.Width() / ps.Picture1.Height() - printer.Width() / printer.Height()) < 0.01);
+
+        // Picking the printer again keeps the orientation of the options.
+        ps.Combo1.setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&ps.Combo1, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(ps.Combo1.view(), Qt::Key_Return);
+        QCOMPARE(platform::current_printer().Orientation(), 2);
+
+        // The next opening starts from the printer's landscape.
+        ps.Command2.click();
+        QVERIFY(!forms::loaded<Page_Setup>());
+        Page_Setup& again = print_main_window(f);
+        QVERIFY(again.optOrientation_1.Value());
+        QCOMPARE(again.Combo1.Left(), again.ScaleWidth() - 6000 + 500 + 3000);
+
+        // Shrinking snaps back.
+        again.resize(200, 100);
+        QCOMPARE(again.Width(), 6000.0f);
+        QCOMPARE(again.ScaleHeight(), 4500.0f);
+    }
+
+    void margins_scale_fit_and_centre()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        // Spinners: down at 0.05 gives 0.00, five ups give 0.50.
+        ps.txt_top_margin.setText(QStringLiteral("0.05"));
+        QTest::mouseClick(&ps.UpDown_top_margin.down_arrow(), Qt::LeftButton);
+        QCOMPARE(ps.txt_top_margin.Text(), QStringLiteral("0.00"));
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(&ps.UpDown_left_margin.up_arrow(), Qt::LeftButton);
+        QCOMPARE(ps.txt_left_margin.Text(), QStringLiteral("0.50"));
+        QCOMPARE(ps.page_left_margin, std::int16_t(720));
+        QCOMPARE(GENERAL::page_layout.page_image_x, 720.0f);
+
+        // Typing changes nothing until Enter; "1.5" is 2160 twips.
+        ps.txt_top_margin.setFocus(Qt::MouseFocusReason);
+        ps.txt_top_margin.selectAll();
+        QTest::keyClicks(&ps.txt_top_margin, QStringLiteral("1.5"));
+        QCOMPARE(ps.page_top_margin, std::int16_t(0));
+        QTest::keyClick(&ps.txt_top_margin, Qt::Key_Return);
+        QCOMPARE(ps.txt_top_margin.Text(), QStringLiteral("1.5"));  // Enter is taken, not typed
+        QCOMPARE(ps.page_top_margin, std::int16_t(2160));
+        QCOMPARE(GENERAL::page_layout.page_image_y, 2160.0f);
+
+        type_and_enter(ps.txt_percent, QStringLiteral("150%"));
+        QCOMPARE(GENERAL::page_layout.page_image_width, f.Width() * 1.5f);
+        type_and_enter(ps.txt_percent, QStringLiteral("1601"));
+        QCOMPARE(ps.txt_percent.Text(), QStringLiteral("100"));
+
+        // Ticking "Center on Page" clears the margins and disables them.
+        click_check_box(ps.chk_center);
+        QCOMPARE(ps.txt_top_margin.Text(), QStringLiteral("0.00"));
+        QCOMPARE(ps.txt_left_margin.Text(), QStringLiteral("0.00"));
+        QVERIFY(!ps.txt_top_margin.isEnabled() && !ps.UpDown_left_margin.isEnabled());
+        const platform::Printer& printer = platform::current_printer();
+        QCOMPARE(GENERAL::page_layout.page_image_x, float(std::round(printer.Width())) / 2 - f.Width() / 2);
+        click_check_box(ps.chk_center);
+
+        // "Fit to Page" clears the margins; unticking it puts the scale back to 100.
+        type_and_enter(ps.txt_top_margin, QStringLiteral("1"));
+        click_check_box(ps.chk_full_width);
+        QCOMPARE(ps.txt_top_margin.Text(), QStringLiteral("0.00"));
+        QCOMPARE(GENERAL::page_layout.page_image_width, float(std::round(printer.Width())) - 90);
+        QVERIFY(ps.txt_percent.Text() != QStringLiteral("100"));
+        QVERIFY(!ps.txt_percent.isEnabled() && ps.txt_top_margin.isEnabled() && !ps.txt_left_margin.isEnabled());
+        click_check_box(ps.chk_full_width);
+        QCOMPARE(ps.txt_percent.Text(), QStringLiteral("100"));
+        QVERIFY(program->messages.messages.empty());
+
+        // A margin beyond 16 bits is reported and changes nothing.
+        type_and_enter(ps.txt_left_margin, QStringLiteral("30"));
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QCOMPARE(ps.page_left_margin, std::int16_t(0));
+    }
+
+    void printer_setup_dialog_then_recalculation()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        click_check_box(ps.chk_full_width);
+        const float portrait_width = GENERAL::page_layout.page_image_width;
+        dialogs->confirm_setup = true;
+        dialogs->setup_landscape = true;
+        QTest::mouseClick(&ps.btn_set_printer, Qt::LeftButton);
+        QCOMPARE(dialogs->setup_calls, 1);
+        QCOMPARE(dialogs->setup_title, QStringLiteral("Printer Setup"));
+        // Landscape from the dialog counts at once; the options are not refreshed.
+        QVERIFY(GENERAL::page_layout.page_image_width != portrait_width);
+        QVERIFY(ps.optOrientation_0.Value());
+    }
+
+    void print_puts_the_copy_where_the_preview_shows_it_at_094()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        type_and_enter(ps.txt_percent, QStringLiteral("50"));
+        type_and_enter(ps.txt_top_margin, QStringLiteral("1.5"));
+        type_and_enter(ps.txt_left_margin, QStringLiteral("0.5"));
+        dialogs->file_name = pdf(QStringLiteral("main.pdf"));
+        QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
+        QVERIFY(!forms::loaded<Page_Setup>());
+        QCOMPARE(dialogs->file_asks, 1);
+
+        QCOMPARE(test_support::pdf_page_count(pdf(QStringLiteral("main.pdf"))), 1);
+        const QImage page = test_support::pdf_page_image(pdf(QStringLiteral("main.pdf")));
+        const platform::Printer& printer = platform::current_printer();
+        QCOMPARE(page.size(), QSize(qRound(printer.Width() / 20), qRound(printer.Height() / 20)));
+        // 72 dots an inch: a pixel is 20 twips.
+        const QRectF expected(720 / 20.0, 2160 / 20.0, f.Width() * 0.5 * 0.94 / 20, f.Height() * 0.5 * 0.94 / 20);
+        const QRect inked = test_support::inked_area(page);
+        QVERIFY2(qAbs(inked.left() - expected.left()) <= 1 && qAbs(inked.top() - expected.top()) <= 1 &&
+                     qAbs(inked.width() - expected.width()) <= 2 && qAbs(inked.height() - expected.height()) <= 2,
+                 qPrintable(QStringLiteral("printed at %1,%2 %3x%4").arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())));
+    }
+
+    void a_print_that_does_not_happen_keeps_the_window()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        dialogs->file_name.reset();  // the save dialog cancelled
+        QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
+        QVERIFY(forms::loaded<Page_Setup>() && ps.Visible());
+        QVERIFY(program->messages.messages.empty());
+
+        dialogs->file_name = out.filePath(QStringLiteral("no such folder/x.pdf"));
+        QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
+        QVERIFY(forms::loaded<Page_Setup>() && ps.Visible());
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QVERIFY(program->messages.messages[0].prompt.contains(QStringLiteral("could not be written")));
+
+        // The next try prints.
+        dialogs->file_name = pdf(QStringLiteral("retry.pdf"));
+        QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
+        QVERIFY(!forms::loaded<Page_Setup>());
+        QCOMPARE(test_support::pdf_page_count(pdf(QStringLiteral("retry.pdf"))), 1);
+    }
+
+    void cancel_and_the_close_box_print_nothing()
+    {
+        frmSolar& f = start_active();
+        QTest::mouseClick(&print_main_window(f).Command2, Qt::LeftButton);
+        QVERIFY(!forms::loaded<Page_Setup>());
+        print_main_window(f).close();
+        QVERIFY(!forms::loaded<Page_Setup>());
+        QCOMPARE(dialogs->file_asks, 0);
+    }
+
+    void a_busy_clipboard_times_out_with_a_message()
+    {
+        frmSolar& f = start_active();
+        double now = 1000;
+        platform::set_time_of_day([&] { return now += 3; });
+        BusyClipboard board;
+        Page_Setup& ps = print_main_window(f);
+        platform::set_time_of_day({});
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QVERIFY(QRegularExpression(QStringLiteral("^Form load timed out, waiting for the clipboard\\.\n\\(2\\d\\.00 seconds\\)$"))
+                    .match(program->messages.messages[0].prompt)
+                    .hasMatch());
+        QVERIFY(ps.Visible());  // shown as far as it got
+        QVERIFY(!ps.Picture1.has_drawing());
+
+        board.busy = false;
+        board.held = QImage();
+        Page_Setup& second = (ps.Command2.click(), print_main_window(f));
+        QVERIFY(second.Picture1.has_drawing());
+        board.busy = true;
+        platform::set_time_of_day([&] { return now += 7; });
+        QTest::mouseClick(&second.btn_apply, Qt::LeftButton);
+        platform::set_time_of_day({});
+        QCOMPARE(program->messages.messages.size(), std::size_t(2));
+        QVERIFY(program->messages.messages[1].prompt.startsWith(
+            QStringLiteral("Setup calc timed out, waiting for the clipboard.\n(")));
+        QVERIFY(!second.Picture1.has_drawing());
+    }
+
+    void a_request_while_open_replaces_the_copy()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        QCOMPARE(ps.Picture2.size(), f.frameGeometry().size());
+        frm_Moonsjup& moons = forms::form<frm_Moonsjup>();
+        moons.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&moons));
+        QVERIFY(moons.btn_print.isEnabled());
+        QTest::mouseClick(&moons.btn_print, Qt::LeftButton);
+        QCOMPARE(forms::loaded<Page_Setup>(), &ps);
+        QCOMPARE(GENERAL::print_request.print_width_twips, double(moons.Width()));
+        QCOMPARE(ps.Picture2.size(), moons.frameGeometry().size());
+        QCOMPARE(platform::clipboard().picture()->size(), moons.frameGeometry().size());
+        QCOMPARE(platform::open_device_contexts(), 0);
+        QCOMPARE(GENERAL::page_layout.object_width, moons.Width());
+    }
+};
+
+QTEST_MAIN(TestPageSetup)
+#include "test_page_setup.moc"

@@ -1,0 +1,112 @@
+// The text printer on a real (PDF) printer: pages, header, footer, breaks.
+
+#include "info_print/c_word_wrap.h"
+#include "info_print/pdf_pages.h"
+#include "platform/printer.h"
+#include "platform/regional.h"
+#include "support/program.h"
+
+#include <QtTest>
+#include <cmath>
+
+using test_support::Program;
+
+class TestPrintText : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+    std::unique_ptr<platform::RecordingPrintDialogs> dialogs;
+    QTemporaryDir out;
+
+    // The document begun and the font chosen, as the print-text window does.
+    platform::Printer& begin_document(const QString& file)
+    {
+        dialogs->file_name = out.filePath(file);
+        platform::Printer& printer = platform::current_printer();
+        printer.Print(QStringLiteral(" "));
+        printer.setFontName(QStringLiteral("Times New Roman"));
+        printer.setFontSize(10);
+        return printer;
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        dialogs = std::make_unique<platform::RecordingPrintDialogs>();
+        platform::reset_current_printer();
+        platform::set_current_printer(platform::pdf_printer_name);
+    }
+    void cleanup()
+    {
+        program.reset();
+        dialogs.reset();
+        platform::reset_current_printer();
+    }
+
+    void a_long_text_breaks_across_pages_with_header_and_footer()
+    {
+        platform::Printer& printer = begin_document(QStringLiteral("text.pdf"));
+        QString text;
+        for (int i = 1; i <= 200; ++i) text += QStringLiteral("line %1\r\n").arg(i, 4, 10, QLatin1Char('0'));
+        CWordWrap w;
+        QCOMPARE(w.HeaderText(), QStringLiteral("CWordWrap Class"));
+        QCOMPARE(w.MarginBottom(), 1440.0f);
+        w.setHeaderText(QStringLiteral("Jupiter"));
+        // Lines start at 1440; a line end past page height - 1440 begins a page.
+        const int per_page = int(std::floor((printer.ScaleHeight() - 1440 - 1440) / printer.TextHeight())) + 1;
+        QVERIFY(w.PrintText(text));
+        QVERIFY(!printer.printing());
+
+        const QString pdf = out.filePath(QStringLiteral("text.pdf"));
+        const int pages = (200 + per_page - 1) / per_page;
+        QCOMPARE(test_support::pdf_page_count(pdf), pages);
+        const QString today = platform::short_date(QDate::currentDate());
+        for (int p = 1; p <= pages; ++p) {
+            const QString page = test_support::pdf_page_text(pdf, p);
+            QVERIFY2(page.contains(QStringLiteral("Jupiter")), qPrintable(page));
+            QVERIFY(page.contains(today));
+            QVERIFY(page.contains(QStringLiteral("Page %1").arg(p)));
+            const QString first_line = QStringLiteral("line %1").arg((p - 1) * per_page + 1, 4, 10, QLatin1Char('0'));
+            QVERIFY2(page.contains(first_line), qPrintable(first_line));
+            if (p < pages) {
+                const QString next = QStringLiteral("line %1").arg(p * per_page + 1, 4, 10, QLatin1Char('0'));
+                QVERIFY(!page.contains(next));
+            }
+        }
+    }
+
+    void an_empty_text_prints_one_page_of_header_and_footer()
+    {
+        begin_document(QStringLiteral("empty.pdf"));
+        CWordWrap w;
+        w.setHeaderText(QStringLiteral("Pluto"));
+        QVERIFY(w.PrintText(QString()));
+        const QString pdf = out.filePath(QStringLiteral("empty.pdf"));
+        QCOMPARE(test_support::pdf_page_count(pdf), 1);
+        const QString page = test_support::pdf_page_text(pdf, 1);
+        QVERIFY(page.contains(QStringLiteral("Pluto")) && page.contains(QStringLiteral("Page 1")));
+        // The header stands in the top margin, centred: ink in the middle of the top inch.
+        const QImage img = test_support::pdf_page_image(pdf);
+        const QRect ink = test_support::inked_area(img.copy(0, 0, img.width(), 72));
+        QVERIFY(qAbs(ink.center().x() - img.width() / 2) <= 2);
+    }
+
+    void a_file_that_cannot_be_written_is_reported_once()
+    {
+        dialogs->file_name = out.filePath(QStringLiteral("missing folder/text.pdf"));
+        platform::Printer& printer = platform::current_printer();
+        printer.Print(QStringLiteral(" "));
+        CWordWrap w;
+        QVERIFY(!w.PrintText(QStringLiteral("Some words")));
+        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs->file_asks, 1);
+        QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
+        // The next document asks again.
+        begin_document(QStringLiteral("again.pdf"));
+        QVERIFY(w.PrintText(QStringLiteral("Some words")));
+        QCOMPARE(dialogs->file_asks, 2);
+    }
+};
+
+QTEST_MAIN(TestPrintText)
+#include "test_print_text.moc"
