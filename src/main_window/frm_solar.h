@@ -221,6 +221,16 @@ public:
     float spiro_saved_planets_scale = 0, spiro_saved_min_dia = 0;
     std::int16_t spiro_saved_lock_scales = 0, spiro_saved_planets_to_scale = 0, spiro_saved_sun_to_scale = 0;
 
+    // Menu commands and the control panel
+    void btn_hide_Click();
+    void mnu_controls_Click();
+    void mnu_clear_Click();
+    void mnu_defaults_Click();
+    void mnu_color_Click();
+    void mnu_tooltip_Click();
+    // Applies the check mark of "Show &ToolTip Help Windows" to every window's tooltips and stores it.
+    void set_tool_tip_text();
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -305,4 +315,8 @@ private:
     void leave_spirograph();
     // The controls the mode locks, enabled or not.
     void enable_spirograph_locks(bool on);
+
+    void wire_menu_commands();
+    // Hides or shows the less used controls; true when they are shown now.
+    bool toggle_control_panel();
 };
