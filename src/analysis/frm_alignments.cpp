@@ -167,8 +167,10 @@ void frm_alignments::apply_tool_tips()
     tip(opt_earth, " Click to set alignment reference body to Earth");
     tip(opt_sun, " Click to set alignment reference body to the Sun");
     tip(txt_tolerance, " Enter the minimum number of degrees between planets to still consider them aligned");
+    Label1.setToolTipText(txt_tolerance.ToolTipText());
     tip(btn_start, " Press to start/stop automatic motion of the planets");
     tip(Text1, " Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)");
+    lbl_date.setToolTipText(Text1.ToolTipText());
 }
 
 // ---- Options

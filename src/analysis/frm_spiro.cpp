@@ -124,6 +124,7 @@ void frm_spiro::apply_tool_tips()
     };
     tip(btn_start, " Press to start/stop automatic motion of the planets");
     tip(Text1, " Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)");
+    lbl_date.setToolTipText(Text1.ToolTipText());
     tip(cmd_clear, " Click to clear all spirograph lines and dots from the main window");
     tip(chk_mercury, " Click to turn on or off the plotting of the line representing Mercury");
     tip(chk_venus, " Click to turn on or off the plotting of the line representing Venus");
@@ -136,6 +137,8 @@ void frm_spiro::apply_tool_tips()
     tip(chk_moon, " Click to turn on or off the plotting of the line representing the moon");
     tip(chk_sun, " Click to turn on or off the plotting of the line representing the sun");
     tip(txt_line_weight, " Enter the width in pixels of the lines to be drawn");
+    Label1.setToolTipText(txt_line_weight.ToolTipText());
+    Label2.setToolTipText(txt_line_weight.ToolTipText());
 }
 
 // ---- Controls

@@ -184,12 +184,17 @@ Item* Container::item_at(const QPointF& px) const
 
 bool Container::event(QEvent* e)
 {
-    // Windowless items have no window to carry a tooltip: the container shows theirs.
+    // A windowless item has no window to carry its tooltip: the container
+    // shows the tooltip of the topmost item under the pointer that has one
+    // (shapes such as the orbits lie over much of a window and have none).
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
-        const Item* item = item_at(help->pos());
-        if (item && !item->ToolTipText().isEmpty()) {
-            QToolTip::showText(help->globalPos(), item->ToolTipText(), this);
+        const QPointF inner = QPointF(help->pos()) - QPointF(inset_, inset_);
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+            const Item* item = *it;
+            if (item->ToolTipText().isEmpty() || !item->Visible() || !item->hit(inner)) continue;
+            const QRect area = item->paint_bounds().toAlignedRect().translated(inset_, inset_);
+            QToolTip::showText(help->globalPos(), item->ToolTipText(), this, area);
             return true;
         }
         if (toolTip().isEmpty()) {

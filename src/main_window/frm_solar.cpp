@@ -7,6 +7,7 @@
 #include "main_window/frm_about.h"
 #include "main_window/splash.h"
 #include "info_print/page_setup.h"
+#include "main_window/frm_color.h"
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
@@ -165,6 +166,7 @@ frmSolar::frmSolar()
     wire_view_angle();
     wire_spirograph();
     wire_print();
+    wire_menu_commands();
 }
 
 void frmSolar::design_panel()
@@ -315,10 +317,6 @@ void frmSolar::design_menus()
     mnu_sun_image.setChecked(true);
     mnu_sun_image.setEnabled(false);
     mnu_contents.HelpContextID = 1000;
-    // Entries whose windows and commands are still to come.
-    for (forms::MenuItem* m : {&mnu_defaults, &mnu_color, &mnu_controls, &mnu_clear,
-                               &mnu_tooltip})
-        m->setEnabled(false);
 }
 
 void frmSolar::wire_handlers()
@@ -327,8 +325,6 @@ void frmSolar::wire_handlers()
     mnu_contents.Click = [this] { mnu_contents_Click(); };
     mnu_exit.Click = [this] { mnu_exit_Click(); };
     mnu_orbits.Click = [this] { mnu_orbits_Click(); };
-    btn_moons.Click = [this] { btn_moons_Click(); };
-    mnu_jupiter.Click = [this] { mnu_jupiter_Click(); };
     mnu_align_set.Click = [this] { mnu_align_set_Click(); };
     wire_info_requests();
     mnu_about.Click = [this] { mnu_about_Click(); };
@@ -390,10 +386,8 @@ void frmSolar::Form_Load()
     tooltip_setting = platform::GetSetting(QStringLiteral("Orvantis"), QStringLiteral("Settings"),
                                            QStringLiteral("Tooltiptext"), QStringLiteral("<No Value>"));
     mnu_tooltip.setChecked(tooltip_setting == QLatin1String("On") || tooltip_setting == QLatin1String("<No Value>"));
-    // Writing the tooltips will load the moons window here, hidden; until
-    // they are built this touch does it, so that Timezone.ini is read (or
-    // created) at start-up and the window keeps its state from then on.
-    forms::form<frm_Moonsjup>();
+    // Also loads the colour selector and the moons window, hidden.
+    set_tool_tip_text();
 }
 
 void frmSolar::Form_Resize()
@@ -430,6 +424,7 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     motion_running = false;
     forms::DoEvents();
     app_closing = true;
+    forms::unload<frm_Color>();
     forms::unload<frm_alignments>();
     forms::unload<frm_Moonsjup>();
     forms::unload<frm_info>();

@@ -225,6 +225,16 @@ public:
     void lbl_min_dia_DblClick();
     void lbl_speed_DblClick();
 
+    // Menu commands and the control panel
+    void btn_hide_Click();
+    void mnu_controls_Click();
+    void mnu_clear_Click();
+    void mnu_defaults_Click();
+    void mnu_color_Click();
+    void mnu_tooltip_Click();
+    // Applies the check mark of "Show &ToolTip Help Windows" to every window's tooltips and stores it.
+    void set_tool_tip_text();
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -310,4 +320,8 @@ private:
     void leave_spirograph();
     // The controls the mode locks, enabled or not.
     void enable_spirograph_locks(bool on);
+
+    void wire_menu_commands();
+    // Hides or shows the less used controls; true when they are shown now.
+    bool toggle_control_panel();
 };

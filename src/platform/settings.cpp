@@ -11,13 +11,18 @@ QString path_of(const QString& section, const QString& key) { return section + Q
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& fallback)
 {
     QSettings s(app, app);
+    // An unreadable or damaged store holds nothing we can trust.
+    if (s.status() != QSettings::NoError) return fallback;
     return s.value(path_of(section, key), fallback).toString();
 }
 
-void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
     QSettings s(app, app);
+    if (s.status() != QSettings::NoError || !s.isWritable()) return false;
     s.setValue(path_of(section, key), value);
+    s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 }  // namespace platform

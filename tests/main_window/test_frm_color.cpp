@@ -1,0 +1,262 @@
+// The colour selector: its list, each item applied to the main window, the
+// restore of the start-up colours.
+
+#include "analysis/frm_alignments.h"
+#include "main_window/frm_color.h"
+#include "main_window/frm_solar.h"
+#include "main_window/menu_driver.h"
+#include "main_window/panel_driver.h"
+#include "platform/color_dialog.h"
+#include "support/program.h"
+
+#include <QtTest>
+
+using namespace test_support;
+using forms::rgb;
+
+namespace {
+
+QPoint pixel_of(const forms::Item& i)
+{
+    return {qFloor((i.Left() + i.Width() / 2) / 15), qFloor((i.Top() + i.Height() / 2) / 15)};
+}
+
+// Whether some pixel of `area` (pixels) is within a few steps of `c`:
+// drawn text and thin outlines are antialiased.
+bool has_colour_near(const QImage& img, const QRect& area, const QColor& c)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) < 90) return true;
+        }
+    return false;
+}
+
+QRect pixels_of(const forms::Item& i)
+{
+    return QRectF(i.Left() / 15, i.Top() / 15, i.Width() / 15, i.Height() / 15).toAlignedRect();
+}
+
+}  // namespace
+
+class TestFrmColor : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+    std::unique_ptr<platform::RecordingColorDialogs> dialogs;
+
+    // The main window on a fixed date, and the selector opened from the View menu.
+    frm_Color& open_selector(frmSolar& f)
+    {
+        type_into(f.Text1, QStringLiteral("8/25/1996"));
+        choose(f, f.mnu_view, f.mnu_color);
+        frm_Color& c = forms::form<frm_Color>();
+        if (!QTest::qWaitForWindowActive(&c)) qWarning("colour selector not active");
+        return c;
+    }
+
+    // Types the item into the list's box, presses "Change Color", and answers the dialog.
+    void change(frm_Color& c, const QString& item, std::optional<forms::Color> answer)
+    {
+        dialogs->answers.push_back(answer);
+        c.cmb_object.lineEdit()->selectAll();
+        QTest::keyClicks(c.cmb_object.lineEdit(), item);
+        QTest::mouseClick(&c.Btn_change_color, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        dialogs = std::make_unique<platform::RecordingColorDialogs>();
+    }
+    void cleanup()
+    {
+        dialogs.reset();
+        program.reset();
+    }
+
+    void window_list_and_closing()
+    {
+        frmSolar& f = start_main_window();
+        frm_Color* loaded = forms::loaded<frm_Color>();
+        QVERIFY(loaded && !loaded->Visible());
+        QCOMPARE(loaded->Caption(), QStringLiteral("Color Selector"));
+        QCOMPARE(loaded->cmb_object.Text(), QStringLiteral("Background"));
+        QStringList items;
+        for (int i = 0; i < loaded->cmb_object.ListCount(); ++i) items << loaded->cmb_object.List(i);
+        QCOMPARE(items, QStringList({"Background", "Sun", "Mercury", "Venus", "Earth", "Moon", "Mars", "Jupiter",
+                                     "Saturn", "Uranus", "Neptune", "Pluto", "Labels", "Orbits", "Alignment Lines"}));
+        QCOMPARE(loaded->ScaleWidth(), 2805.0f);
+        QVERIFY(qAbs(loaded->ScaleHeight() - 1600) < 15);  // to the pixel
+        QCOMPARE(loaded->Left(), forms::Screen::Width() / 2 - loaded->Width() / 2);
+
+        frm_Color& c = open_selector(f);
+        QCOMPARE(&c, loaded);
+        QVERIFY(c.Visible());
+        c.cmb_object.setListIndex(6);  // "Mars"
+        c.close();
+        QVERIFY(!c.Visible());
+        QCOMPARE(forms::loaded<frm_Color>(), &c);
+        choose(f, f.mnu_view, f.mnu_color);
+        QVERIFY(c.Visible());
+        QCOMPARE(c.cmb_object.Text(), QStringLiteral("Mars"));
+    }
+
+    void each_body_item_colours_its_disc_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("disc");  // index in f.disc; -1 the Sun
+        const char* bodies[] = {"Mercury", "Venus", "Earth", "Moon", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune",
+                                "Pluto"};
+        QTest::newRow("Sun") << "Sun" << -1;
+        for (int i = 0; i < 10; ++i) QTest::newRow(bodies[i]) << QString::fromLatin1(bodies[i]) << i;
+    }
+    void each_body_item_colours_its_disc()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, disc);
+        frmSolar& f = start_main_window();
+        frm_Color& c = open_selector(f);
+        forms::Shape& d = disc < 0 ? f.Sun : *f.disc[disc];
+        const forms::Color before = d.FillColor();
+        change(c, item, rgb(200, 40, 160));
+        // The dialog opened on the disc's colour.
+        QCOMPARE(dialogs->opened_on.back(), before);
+        QCOMPARE(d.FillColor(), rgb(200, 40, 160));
+        QCOMPARE(f.client().grab().toImage().pixelColor(pixel_of(d)), QColor(200, 40, 160));
+        for (forms::Shape* other : f.disc)
+            if (other != &d) QVERIFY(other->FillColor() != rgb(200, 40, 160));
+    }
+
+    void background_labels_and_orbits()
+    {
+        frmSolar& f = start_main_window();
+        frm_Color& c = open_selector(f);
+
+        // Black: the panel's texts turn white.
+        change(c, QStringLiteral("Background"), rgb(0, 0, 0));
+        QImage img = f.client().grab().toImage();
+        QCOMPARE(img.pixelColor(40, 300), QColor(0, 0, 0));
+        QCOMPARE(f.lbl_speed.BackColor(), rgb(0, 0, 0));
+        QCOMPARE(f.lbl_speed.ForeColor(), rgb(255, 255, 255));
+        QVERIFY(has_colour_near(img, pixels_of(f.lbl_min_dia), Qt::white));
+        QCOMPARE(f.Frame_scales.BackColor(), rgb(0, 0, 0));
+        QCOMPARE(f.Frame_scales.ForeColor(), rgb(255, 255, 255));
+        QCOMPARE(f.chk_to_scale.palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(f.chk_sun_to_scale.grab().toImage().pixelColor(f.chk_sun_to_scale.width() - 2, 2), QColor(0, 0, 0));
+        // Any other colour, however dark, keeps them black.
+        change(c, QStringLiteral("Background"), rgb(1, 0, 0));
+        QCOMPARE(f.lbl_date.ForeColor(), rgb(0, 0, 0));
+        QCOMPARE(f.frame_Moon_Phase.ForeColor(), rgb(0, 0, 0));
+        QCOMPARE(f.chk_planets_to_scale.palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(dialogs->opened_on.back(), rgb(0, 0, 0));
+
+        // Labels: the dialog opens on the Sun's label; all ten change.
+        f.lbl_sun.setForeColor(rgb(9, 9, 9));
+        change(c, QStringLiteral("Labels"), rgb(0, 200, 0));
+        QCOMPARE(dialogs->opened_on.back(), rgb(9, 9, 9));
+        img = f.client().grab().toImage();
+        for (const forms::Label* l : {&f.lbl_sun, &f.lbl_mercury, &f.lbl_venus, &f.lbl_earth, &f.lbl_mars,
+                                      &f.lbl_jupiter, &f.lbl_saturn, &f.lbl_uranus, &f.lbl_neptune, &f.lbl_pluto})
+            QCOMPARE(l->ForeColor(), rgb(0, 200, 0));
+        QVERIFY(has_colour_near(img, pixels_of(f.lbl_jupiter), QColor(0, 200, 0)));
+
+        // Orbits: the dialog opens on Mercury's orbit (a system colour at design).
+        change(c, QStringLiteral("Orbits"), rgb(250, 120, 0));
+        QCOMPARE(dialogs->opened_on.back(), forms::sys_app_workspace);
+        img = f.client().grab().toImage();
+        for (const forms::Shape* o : f.orbit)
+            if (o) QCOMPARE(o->BorderColor(), rgb(250, 120, 0));
+        // The rightmost point of Mars's orbit.
+        const QPoint right(qFloor((f.Mars_Orbit.Left() + f.Mars_Orbit.Width()) / 15), qFloor((f.Mars_Orbit.Top() + f.Mars_Orbit.Height() / 2) / 15));
+        QVERIFY(has_colour_near(img, QRect(right - QPoint(2, 1), QSize(4, 3)), QColor(250, 120, 0)));
+
+        // Restore Colors: all back, Mercury's orbit with the saved orbit colour.
+        QTest::mouseClick(&c.btn_restore_color, Qt::LeftButton);
+        img = f.client().grab().toImage();
+        QCOMPARE(f.BackColor(), forms::sys_button_face);
+        QCOMPARE(img.pixelColor(40, 300), forms::to_qcolor(forms::sys_button_face));
+        QCOMPARE(f.lbl_speed.ForeColor(), rgb(0, 0, 0));
+        QCOMPARE(f.chk_to_scale.palette().color(QPalette::WindowText), QColor(Qt::black));
+        for (const forms::Shape* o : f.orbit)
+            if (o) QCOMPARE(o->BorderColor(), rgb(128, 128, 128));
+        QCOMPARE(f.lbl_jupiter.ForeColor(), rgb(0, 0, 255));
+        QCOMPARE(f.Sun.FillColor(), rgb(255, 255, 0));
+    }
+
+    void restore_colors_gives_every_disc_its_start_colour()
+    {
+        frmSolar& f = start_main_window();
+        frm_Color& c = open_selector(f);
+        for (const char* item : {"Sun", "Earth", "Moon", "Mars", "Pluto"}) change(c, QString::fromLatin1(item), rgb(7, 7, 7));
+        QTest::mouseClick(&c.btn_restore_color, Qt::LeftButton);
+        const QImage img = f.client().grab().toImage();
+        const std::pair<const forms::Shape*, QColor> expected[] = {
+            {&f.Sun, QColor(255, 255, 0)}, {&f.Earth, QColor(0, 0, 255)}, {&f.Luna, QColor(255, 255, 255)},
+            {&f.Mars, QColor(255, 0, 0)},  {&f.Pluto, QColor(128, 128, 128)}};
+        for (const auto& [disc, colour] : expected) QCOMPARE(img.pixelColor(pixel_of(*disc)), colour);
+    }
+
+    void cancel_and_unknown_texts_change_nothing()
+    {
+        frmSolar& f = start_main_window();
+        frm_Color& c = open_selector(f);
+        change(c, QStringLiteral("Venus"), std::nullopt);  // cancelled
+        QCOMPARE(f.Venus.FillColor(), rgb(255, 0, 255));
+        change(c, QStringLiteral("Jupiter"), rgb(1, 1, 1));
+        // Another letter case names no item: the dialog opens on its last colour, nothing is applied.
+        change(c, QStringLiteral("jupiter"), rgb(2, 2, 2));
+        QCOMPARE(dialogs->opened_on.back(), rgb(1, 1, 1));
+        QCOMPARE(f.Jupiter.FillColor(), rgb(1, 1, 1));
+        QCOMPARE(dialogs->opened_on.size(), std::size_t(3));
+    }
+
+    void alignment_colour_redraws_the_lines_while_find_alignments_is_ticked()
+    {
+        frmSolar& f = start_main_window();
+        type_into(f.Text1, QStringLiteral("8/25/1996"));
+        // Opening the finder ticks "Find alignments": Earth to Neptune is drawn in red.
+        f.mnu_align_set.action()->trigger();
+        frm_alignments& finder = forms::form<frm_alignments>();
+        QVERIFY(QTest::qWaitForWindowActive(&finder));
+        QCOMPARE(finder.chk_alignments.Value(), 1);
+        const QPoint mid = ((pixel_of(f.Earth) + pixel_of(f.Neptune)) / 2);
+        const QRect around(mid - QPoint(2, 2), QSize(5, 5));
+        QVERIFY(has_colour_near(f.client().grab().toImage(), around, Qt::red));
+
+        frm_Color& c = open_selector(f);
+        change(c, QStringLiteral("Alignment Lines"), rgb(0, 160, 0));
+        QImage img = f.client().grab().toImage();
+        QVERIFY(has_colour_near(img, around, QColor(0, 160, 0)));
+        QVERIFY(!has_colour_near(img, around, Qt::red));
+
+        // Restore Colors searches again, in red, and shows the finder closed meanwhile.
+        finder.close();
+        QVERIFY(!f.client().has_drawing());
+        QTest::mouseClick(&c.btn_restore_color, Qt::LeftButton);
+        QVERIFY(forms::form<frm_alignments>().Visible());
+        img = f.client().grab().toImage();
+        QVERIFY(has_colour_near(img, around, Qt::red));
+        // Unchanged since: no search, nothing drawn.
+        f.Cls();
+        QTest::mouseClick(&c.btn_restore_color, Qt::LeftButton);
+        QVERIFY(!f.client().has_drawing());
+    }
+
+    void alignment_colour_is_stored_and_restored()
+    {
+        frmSolar& f = start_main_window();
+        frm_Color& c = open_selector(f);
+        change(c, QStringLiteral("Alignment Lines"), rgb(0, 128, 255));
+        QCOMPARE(dialogs->opened_on.back(), rgb(255, 0, 0));
+        QCOMPARE(GENERAL::alignment_color, rgb(0, 128, 255));
+        // "Find alignments" is clear: nothing is drawn now.
+        QVERIFY(!f.client().has_drawing());
+        QTest::mouseClick(&c.btn_restore_color, Qt::LeftButton);
+        QCOMPARE(GENERAL::alignment_color, rgb(255, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestFrmColor)
+#include "test_frm_color.moc"
