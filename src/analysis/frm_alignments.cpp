@@ -1,5 +1,6 @@
 #include "analysis/frm_alignments.h"
 
+#include "analysis/frm_graph.h"
 #include "analysis/side_date_box.h"
 #include "forms/app.h"
 #include "main_window/frm_solar.h"
@@ -258,8 +259,11 @@ void frm_alignments::Text1_LostFocus() { side_date_box::take(Text1, HScroll1); }
 
 void frm_alignments::open_graph()
 {
-    // The angle graph window opens here once it exists; until then the word
-    // only counts as a tolerance of 0.
+    // Modeless; a graph already open only comes to the front.
+    frm_graph& graph = forms::form<frm_graph>();
+    graph.Show();
+    graph.raise();
+    graph.activateWindow();
 }
 
 void frm_alignments::txt_tolerance_KeyPress(int& key_ascii)

@@ -77,7 +77,7 @@ void Container::PSet(float x, float y, Color c)
 {
     QImage& img = layer(auto_redraw_);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, smooth_);
     p.translate(inset_, inset_);
     const QPointF at(to_px(x), to_px(y));
     const double w = draw_width_;
@@ -100,7 +100,7 @@ void Container::Line(float x1, float y1, float x2, float y2, Color c)
 {
     QImage& img = layer(auto_redraw_);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, smooth_);
     p.translate(inset_, inset_);
     p.setPen(QPen(to_qcolor(c), draw_width_, Qt::SolidLine, Qt::RoundCap));
     const QPointF a(to_px(x1), to_px(y1)), b(to_px(x2), to_px(y2));

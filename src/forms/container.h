@@ -35,6 +35,10 @@ public:
     void setAutoRedraw(bool on);
     int DrawWidth() const { return draw_width_; }
     void setDrawWidth(int px) { draw_width_ = px < 1 ? 1 : px; }
+    // Smoothed (antialiased) lines and dots, the default; off, they are
+    // whole pixels, as a plot of many thin traces wants.
+    bool SmoothDrawing() const { return smooth_; }
+    void setSmoothDrawing(bool on) { smooth_ = on; }
     void Cls();
     void PSet(float x, float y, Color c);
     void Line(float x1, float y1, float x2, float y2, Color c);
@@ -77,6 +81,7 @@ private:
     Color fore_color_ = rgb(0, 0, 0);
     bool auto_redraw_ = false;
     int draw_width_ = 1;
+    bool smooth_ = true;
     int inset_ = 0;
     // Marks an area drawn on, widget pixels: what the next clear repaints.
     void mark_drawn(const QRegion& area);

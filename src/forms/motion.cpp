@@ -19,8 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 bool paced = true;
 
-// Frames a second of the window's screen; 60 when the platform does not say
-// or says something no screen does.
+}  // namespace
+
 double frame_rate(const QWidget* window)
 {
     const QScreen* screen = window ? window->screen() : nullptr;
@@ -28,8 +28,6 @@ double frame_rate(const QWidget* window)
     const double rate = screen ? screen->refreshRate() : 0;
     return std::isfinite(rate) && rate >= 1 && rate <= 1000 ? rate : 60;
 }
-
-}  // namespace
 
 struct MotionLoop {
     std::vector<Motion*> motions;

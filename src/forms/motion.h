@@ -51,6 +51,10 @@ private:
 // The motion loops on the stack: never more than one.
 int motion_loop_depth();
 
+// Frames a second of the window's screen; 60 when the platform does not say
+// or says something no screen does.
+double frame_rate(const QWidget* window);
+
 // Passes paced to the screen (the default), or as fast as they come.
 void set_motion_paced(bool paced);
 bool motion_paced();

@@ -1,6 +1,7 @@
 #include "main_window/frm_solar.h"
 
 #include "analysis/frm_alignments.h"
+#include "analysis/frm_graph.h"
 #include "analysis/frm_spiro.h"
 #include "forms/app.h"
 #include "info_print/frm_info.h"
@@ -430,8 +431,9 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     forms::unload<frm_info>();
     forms::unload<frm_spiro>();
     forms::unload<Splash>();
-    forms::unload<frmAbout>();
     forms::unload<Page_Setup>();
+    forms::unload<frmAbout>();
+    forms::unload<frm_graph>();
 }
 
 void frmSolar::mnu_exit_Click()
