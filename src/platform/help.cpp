@@ -1,48 +1,212 @@
 #include "platform/help.h"
 
-#include <QFile>
+#include <QApplication>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace platform {
 
 namespace {
 
+constexpr int contents_topic = 1000;
+
 HelpRequest last;
 
-class HelpViewer final : public QTextBrowser {
+// Leaves a screen's worth of room below the last topic, so that every
+// topic's heading can be scrolled to the top of the view.
+class HelpBrowser final : public QTextBrowser {
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        const bool new_document = name.adjusted(QUrl::RemoveFragment) != source().adjusted(QUrl::RemoveFragment);
+        QTextBrowser::doSetSource(name, type);
+        if (!new_document) return;
+        QTextFrameFormat root = document()->rootFrame()->frameFormat();
+        root.setBottomMargin(viewport()->height());
+        document()->rootFrame()->setFrameFormat(root);
+        if (name.hasFragment()) scrollToAnchor(name.fragment());
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QTextBrowser::resizeEvent(e);
+        QTextFrameFormat root = document()->rootFrame()->frameFormat();
+        if (root.bottomMargin() < viewport()->height()) {
+            root.setBottomMargin(viewport()->height());
+            document()->rootFrame()->setFrameFormat(root);
+        }
+    }
+};
+
+class HelpViewer final : public QWidget {
 public:
     HelpViewer()
     {
         setWindowTitle(QStringLiteral("Orvantis Help"));
-        setOpenExternalLinks(false);
+        setObjectName(QStringLiteral("help_viewer"));
+        auto* contents = tool(QStringLiteral("&Contents"), QStringLiteral("help_contents"));
+        back = tool(QStringLiteral("&Back"), QStringLiteral("help_back"));
+        forward = tool(QStringLiteral("&Forward"), QStringLiteral("help_forward"));
+        auto* find_label = new QLabel(QStringLiteral("F&ind:"));
+        find_box = new QLineEdit;
+        find_box->setObjectName(QStringLiteral("help_find"));
+        find_box->setClearButtonEnabled(true);
+        find_label->setBuddy(find_box);
+        find_status = new QLabel;
+        find_status->setObjectName(QStringLiteral("help_find_status"));
+
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(contents);
+        bar->addWidget(back);
+        bar->addWidget(forward);
+        bar->addSpacing(12);
+        bar->addWidget(find_label);
+        bar->addWidget(find_box, 1);
+        bar->addWidget(find_status);
+
+        browser = new HelpBrowser;
+        browser->setObjectName(QStringLiteral("help_page"));
+        browser->setOpenExternalLinks(false);
+        browser->setOpenLinks(true);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(4, 4, 4, 4);
+        layout->addLayout(bar);
+        layout->addWidget(browser, 1);
         resize(560, 480);
+
+        back->setEnabled(false);
+        forward->setEnabled(false);
+        connect(browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+        connect(browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+        connect(back, &QToolButton::clicked, browser, &QTextBrowser::backward);
+        connect(forward, &QToolButton::clicked, browser, &QTextBrowser::forward);
+        connect(contents, &QToolButton::clicked, this, [this] { go_to(contents_topic); });
+        connect(find_box, &QLineEdit::returnPressed, this, [this] { find_next(); });
+        connect(find_box, &QLineEdit::textChanged, find_status, &QLabel::clear);
+        // Links to the outside world are not followed: the help needs no network.
+        connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            if (!url.isLocalFile() && !url.isRelative()) find_status->setText(QStringLiteral("Link not opened"));
+        });
+
+        auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(close_key, &QShortcut::activated, this, &QWidget::close);
+        auto* close_w = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+        connect(close_w, &QShortcut::activated, this, &QWidget::close);
+        auto* find_key = new QShortcut(QKeySequence::Find, this);
+        connect(find_key, &QShortcut::activated, this, [this] {
+            find_box->setFocus(Qt::ShortcutFocusReason);
+            find_box->selectAll();
+        });
+        auto* find_again = new QShortcut(QKeySequence::FindNext, this);
+        connect(find_again, &QShortcut::activated, this, [this] { find_next(); });
     }
+
+    void open(const QString& file, int topic)
+    {
+        if (!QFileInfo::exists(file)) {
+            browser->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be found.</p>")
+                                 .arg(file.toHtmlEscaped()));
+            return;
+        }
+        help_file = file;
+        go_to(topic > 0 ? topic : contents_topic);
+    }
+
+    void go_to(int topic)
+    {
+        if (help_file.isEmpty()) return;
+        QUrl url = QUrl::fromLocalFile(help_file);
+        url.setFragment(QString::number(topic));
+        if (browser->source() == url) browser->scrollToAnchor(url.fragment());
+        else browser->setSource(url, QTextDocument::HtmlResource);
+    }
+
+    QTextBrowser* page() const { return browser; }
+
+private:
+    QToolButton* tool(const QString& text, const QString& name)
+    {
+        auto* b = new QToolButton;
+        b->setText(text);
+        b->setObjectName(name);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        return b;
+    }
+
+    void find_next()
+    {
+        const QString text = find_box->text();
+        if (text.isEmpty()) return;
+        if (browser->find(text)) {
+            find_status->clear();
+            return;
+        }
+        // Wrap round to the top once before giving up.
+        QTextCursor start = browser->textCursor();
+        start.movePosition(QTextCursor::Start);
+        browser->setTextCursor(start);
+        find_status->setText(browser->find(text) ? QString() : QStringLiteral("Not found"));
+    }
+
+    HelpBrowser* browser = nullptr;
+    QToolButton* back = nullptr;
+    QToolButton* forward = nullptr;
+    QLineEdit* find_box = nullptr;
+    QLabel* find_status = nullptr;
+    QString help_file;
 };
+
+QPointer<HelpViewer> viewer;
+
+// Beside the window that asked: to its right when the screen has room, else
+// to its left, else over its right edge.
+void place_beside(QWidget* v, const QWidget* asker)
+{
+    if (!asker) return;
+    const QRect a = asker->frameGeometry();
+    const QScreen* screen = asker->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(a.topLeft(), QSize(4000, 4000));
+    const QSize size = v->frameGeometry().size();
+    int x = a.right() + 1;
+    if (x + size.width() > room.right() + 1) x = a.left() - size.width();
+    if (x < room.left()) x = std::max(room.left(), room.right() + 1 - size.width());
+    int y = std::clamp(a.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    v->move(x, y);
+}
 
 }  // namespace
 
 const HelpRequest& last_help_request() { return last; }
 
+QWidget* help_viewer() { return viewer.data(); }
+
 void show_help(const QString& help_file, int topic)
 {
     last = {help_file, topic};
-    static QPointer<HelpViewer> viewer;
-    if (!viewer) {
+    QWidget* asker = QApplication::activeWindow();
+    const bool first = !viewer;
+    if (first) {
         viewer = new HelpViewer;
         viewer->setAttribute(Qt::WA_DeleteOnClose);
     }
-    if (!QFileInfo::exists(help_file)) {
-        viewer->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be found.</p>")
-                            .arg(help_file.toHtmlEscaped()));
-    } else {
-        viewer->setSource(QUrl::fromLocalFile(help_file), QTextDocument::HtmlResource);
-        if (topic > 0) viewer->scrollToAnchor(QString::number(topic));
-    }
+    if (asker == viewer) asker = nullptr;
+    if (first) place_beside(viewer, asker);
     viewer->show();
+    viewer->open(help_file, topic);
     viewer->raise();
+    viewer->activateWindow();
 }
 
 }  // namespace platform

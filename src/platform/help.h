@@ -2,14 +2,21 @@
 // The help viewer: shows a topic of the program's help file.
 //
 // The help file is an HTML document; each topic is a section that starts at
-// an anchor named after its number (<a name="1000">).
+// an anchor named after its number (<a name="1000">). One viewer serves the
+// whole program: asking again moves it to the new topic and raises it.
 
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 
-// Opens the viewer (modeless) on a topic; topic 0 shows the contents.
+// Opens the viewer (modeless) beside the active window on a topic; topic 0
+// shows the contents (topic 1000).
 void show_help(const QString& help_file, int topic);
+
+// The open viewer, or null when none is open.
+QWidget* help_viewer();
 
 struct HelpRequest {
     QString file;
