@@ -55,8 +55,7 @@ private slots:
     void cleanup()
     {
         // The help viewer a click on the link opened would cover the next case's window.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QTextBrowser*>(w)) w->close();
+        if (QWidget* viewer = platform::help_viewer()) viewer->close();
         program.reset();
     }
 
