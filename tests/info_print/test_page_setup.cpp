@@ -12,6 +12,7 @@
 #include "support/main_window.h"
 #include "info_print/pdf_pages.h"
 
+#include <QAbstractItemView>
 #include <QtTest>
 
 using test_support::Program;
