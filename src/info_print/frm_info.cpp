@@ -88,9 +88,8 @@ frm_info::frm_info()
     Text1.setTabStopDistance(aligned_tab_stop(QFontMetricsF(Text1.font())));
     for (QWidget* w : std::initializer_list<QWidget*>{&Text1, &Combo1, &btn_print, &btn_print_text})
         w->setProperty(forms::help_context_property, 1087);
-    // Printing comes with the page setup and print-text windows.
-    btn_print.setEnabled(false);
-    btn_print_text.setEnabled(false);
+    btn_print.Click = [this] { btn_print_Click(); };
+    btn_print_text.Click = [this] { btn_print_text_Click(); };
     Combo1.setText(QStringLiteral("Combo1"));
     // A name typed into the field shows nothing until an entry is picked from
     // the list: no completion, and no pick when the typing ends.

@@ -33,6 +33,9 @@ public:
     void apply_tool_tips();
 
     void Combo1_Click();
+    // Printing (print_request.cpp)
+    void btn_print_Click();
+    void btn_print_text_Click();
 
 protected:
     void Form_Load() override;

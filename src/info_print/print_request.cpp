@@ -4,7 +4,9 @@
 #include "info_print/print_request.h"
 
 #include "forms/app.h"
+#include "info_print/frm_info.h"
 #include "info_print/page_setup.h"
+#include "info_print/print_text.h"
 #include "main_window/frm_solar.h"
 #include "moons/frm_moonsjup.h"
 #include "platform/clipboard.h"
@@ -72,7 +74,11 @@ void reset_print_switch()
     GENERAL::print_with_controls = false;
 }
 
-QImage requested_picture() { return {}; }
+QImage requested_picture()
+{
+    const frm_info* info = forms::loaded<frm_info>();
+    return info ? info->Image1.Picture() : QImage();
+}
 
 // ---- The main window
 
@@ -135,4 +141,33 @@ void frm_Moonsjup::btn_print_Click()
     DoEvents();
     show_page_setup();
     setMousePointer(forms::vbDefault);
+}
+
+// ---- The information window
+
+void frm_info::btn_print_Click()
+{
+    setMousePointer(forms::vbHourglass);
+    print_request.print_source = QStringLiteral("picture");
+    print_request.print_width_twips = forms::round_even(Image1.Width());
+    print_request.print_height_twips = forms::round_even(Image1.Height());
+    request_area(*this);
+    request_window_dc(*this);
+    DoEvents();
+    show_page_setup();
+    setMousePointer(forms::vbDefault);
+}
+
+void frm_info::btn_print_text_Click()
+{
+    setMousePointer(forms::vbHourglass);
+    // An open print-text window only comes to the front: no new copy, no question.
+    if (frm_WordWrap* open = forms::loaded<frm_WordWrap>()) {
+        open->Show();
+        open->raise();
+        open->activateWindow();
+        setMousePointer(forms::vbDefault);
+        return;
+    }
+    forms::form<frm_WordWrap>().Show();
 }

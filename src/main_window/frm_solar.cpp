@@ -9,6 +9,7 @@
 #include "main_window/splash.h"
 #include "info_print/page_setup.h"
 #include "main_window/frm_color.h"
+#include "info_print/print_text.h"
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
@@ -432,6 +433,7 @@ void frmSolar::Form_Unload(int& /*cancel*/)
     forms::unload<frm_spiro>();
     forms::unload<Splash>();
     forms::unload<Page_Setup>();
+    forms::unload<frm_WordWrap>();
     forms::unload<frmAbout>();
     forms::unload<frm_graph>();
 }

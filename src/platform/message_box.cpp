@@ -18,15 +18,19 @@ public:
         // A carriage return alone breaks the line too.
         QString prompt = m.prompt;
         prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        const auto icon = (m.buttons & vbInformation) ? QMessageBox::Information : QMessageBox::NoIcon;
-        QMessageBox box(icon, m.title, prompt, QMessageBox::Ok, owner);
+        const bool yes_no = (m.buttons & 7) == vbYesNo;
+        const auto icon = (m.buttons & vbQuestion)      ? QMessageBox::Question
+                          : (m.buttons & vbInformation) ? QMessageBox::Information
+                                                        : QMessageBox::NoIcon;
+        QMessageBox box(icon, m.title, prompt, yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
         // A box that waits for the user shows the normal pointer, even inside long work.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-        box.exec();
+        const int pressed = box.exec();
         QApplication::restoreOverrideCursor();
         // The window the box came from is active again, also where no window
         // manager hands the activation back.
         if (owner && owner->isVisible()) owner->activateWindow();
+        if (yes_no) return pressed == QMessageBox::Yes ? vbYes : vbNo;
         return vbOK;
     }
 };

@@ -9,7 +9,12 @@ namespace platform {
 
 inline constexpr int vbOKOnly = 0;
 inline constexpr int vbInformation = 64;
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbQuestion = 32;
+// Answers.
 inline constexpr int vbOK = 1;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
 
 struct Message {
     QString prompt;
@@ -29,7 +34,8 @@ int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title =
 // Replaces the message boxes (nullptr restores the real ones).
 void set_message_boxes(MessageBoxes* boxes);
 
-// A recorder for tests: answers OK at once.
+// A recorder for tests: answers at once, a question with the next of
+// `answers` (Yes when none is left), any other box with OK.
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     RecordingMessageBoxes() { set_message_boxes(this); }
@@ -37,9 +43,14 @@ public:
     int show(const Message& m) override
     {
         messages.push_back(m);
-        return vbOK;
+        if ((m.buttons & 7) != vbYesNo) return vbOK;
+        if (answers.empty()) return vbYes;
+        const int a = answers.front();
+        answers.erase(answers.begin());
+        return a;
     }
     std::vector<Message> messages;
+    std::vector<int> answers;
     std::vector<QString> prompts() const
     {
         std::vector<QString> p;

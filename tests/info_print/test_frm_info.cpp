@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(info.btn_print.ToolTipText(), QStringLiteral(" Click to print the picture above"));
         QCOMPARE(info.btn_print_text.ToolTipText(), QStringLiteral(" Click to print the summary below"));
         // Printing is not offered yet.
-        QVERIFY(info.btn_print.isVisible() && !info.btn_print.isEnabled());
-        QVERIFY(info.btn_print_text.isVisible() && !info.btn_print_text.isEnabled());
+        QVERIFY(info.btn_print.isVisible() && info.btn_print.isEnabled());
+        QVERIFY(info.btn_print_text.isVisible() && info.btn_print_text.isEnabled());
         QCOMPARE(info.Width(), 6010.0f);
         QCOMPARE(info.Height(), 8075.0f);
     }
