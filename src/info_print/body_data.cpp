@@ -1,8 +1,11 @@
 #include "info_print/body_data.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <array>
+#include <cmath>
+#include <vector>
 
 // The data is compiled into a static library: its resources need an explicit start.
 static void init_info_resources()
@@ -15,6 +18,34 @@ static void init_info_resources()
 }
 
 namespace body_data {
+
+double fact_tab_stop(const QFontMetricsF& fm)
+{
+    struct Fact {
+        const char* label;
+        int tabs;
+    };
+    static const std::vector<std::vector<Fact>> texts = {
+        {{"Diameter:", 3}, {"Gravity:", 3}, {"Rotation Period:", 2}, {"Avg. Distance from Sun:", 1},
+         {"Revolution Period:", 2}, {"Obrital Speed:", 2}, {"Orbital Tilt:", 2}, {"Axial Tilt:", 3},
+         {"Avg. Temperature:", 2}, {"Surface Pressure:", 2}, {"Number of Moons:", 2}},
+        {{"Avg. Dist. from Earth:", 1}, {"Avg. Temperature:", 2}, {"Axial Tilt:", 3}},
+        {{"Diameter:", 4}, {"Gravity:", 4}, {"Rotation Period:", 3}, {"Speed Relative to Nearby Stars:", 1},
+         {"Axial Tilt:", 4}, {"Temperature at Center:", 2}, {"Temperature in Atmosphere:", 2}}};
+    const auto column = [&](const Fact& f, double stop) {
+        return std::floor(fm.horizontalAdvance(QLatin1String(f.label)) / stop) + f.tabs;
+    };
+    const double average = fm.averageCharWidth();
+    for (double stop = std::ceil(average * 4); stop <= average * 16; stop += 1) {
+        bool aligned = true;
+        for (const auto& facts : texts)
+            for (const Fact& f : facts) aligned = aligned && column(f, stop) == column(facts.front(), stop);
+        // The Moon's own label aligns with the planets' lines it shares.
+        aligned = aligned && column(texts[1][0], stop) == column(texts[0][0], stop);
+        if (aligned) return stop;
+    }
+    return average * 8;
+}
 
 QString from_windows_1252(const QByteArray& bytes)
 {

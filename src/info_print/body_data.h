@@ -7,7 +7,14 @@
 #include <QImage>
 #include <QString>
 
+class QFontMetricsF;
+
 namespace body_data {
+
+// The fact lines align their values with TABs counted for the design's font.
+// In a box of another font, the tab stop (pixels) at which every text's values
+// still start in one column.
+double fact_tab_stop(const QFontMetricsF& fm);
 
 // Windows-1252 bytes as text (the texts carry the degree sign).
 QString from_windows_1252(const QByteArray& bytes);

@@ -5,43 +5,10 @@
 #include "shared/general.h"
 
 #include <QFontMetricsF>
-#include <cmath>
-#include <vector>
 
 namespace {
 
 const QString earth_moon_entry = QStringLiteral("   Earth's Moon");
-
-// The fact lines align their values with TABs counted for the design's font.
-// This font's widths differ, so the tab stop is the first width at which every
-// text's values still start in one column.
-double aligned_tab_stop(const QFontMetricsF& fm)
-{
-    struct Fact {
-        const char* label;
-        int tabs;
-    };
-    static const std::vector<std::vector<Fact>> texts = {
-        {{"Diameter:", 3}, {"Gravity:", 3}, {"Rotation Period:", 2}, {"Avg. Distance from Sun:", 1},
-         {"Revolution Period:", 2}, {"Obrital Speed:", 2}, {"Orbital Tilt:", 2}, {"Axial Tilt:", 3},
-         {"Avg. Temperature:", 2}, {"Surface Pressure:", 2}, {"Number of Moons:", 2}},
-        {{"Avg. Dist. from Earth:", 1}, {"Avg. Temperature:", 2}, {"Axial Tilt:", 3}},
-        {{"Diameter:", 4}, {"Gravity:", 4}, {"Rotation Period:", 3}, {"Speed Relative to Nearby Stars:", 1},
-         {"Axial Tilt:", 4}, {"Temperature at Center:", 2}, {"Temperature in Atmosphere:", 2}}};
-    const auto column = [&](const Fact& f, double stop) {
-        return std::floor(fm.horizontalAdvance(QLatin1String(f.label)) / stop) + f.tabs;
-    };
-    const double average = fm.averageCharWidth();
-    for (double stop = std::ceil(average * 4); stop <= average * 16; stop += 1) {
-        bool aligned = true;
-        for (const auto& facts : texts)
-            for (const Fact& f : facts) aligned = aligned && column(f, stop) == column(facts.front(), stop);
-        // The Moon's own label aligns with the planets' lines it shares.
-        aligned = aligned && column(texts[1][0], stop) == column(texts[0][0], stop);
-        if (aligned) return stop;
-    }
-    return average * 8;
-}
 
 }  // namespace
 
@@ -85,7 +52,7 @@ frm_info::frm_info()
     btn_print_text.Move(4530, 4350, 1155, 315);
     Text1.Move(75, 4740, 4215, 1035);
     Text1.setLocked(true);
-    Text1.setTabStopDistance(aligned_tab_stop(QFontMetricsF(Text1.font())));
+    Text1.setTabStopDistance(body_data::fact_tab_stop(QFontMetricsF(Text1.font())));
     for (QWidget* w : std::initializer_list<QWidget*>{&Text1, &Combo1, &btn_print, &btn_print_text})
         w->setProperty(forms::help_context_property, 1087);
     btn_print.Click = [this] { btn_print_Click(); };

@@ -1,12 +1,14 @@
 #include "info_print/print_text.h"
 
 #include "forms/app.h"
+#include "info_print/body_data.h"
 #include "info_print/c_word_wrap.h"
 #include "info_print/frm_info.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "shared/general.h"
 
+#include <QFontMetricsF>
 #include <QTextCursor>
 
 frm_WordWrap::frm_WordWrap()
@@ -17,6 +19,8 @@ frm_WordWrap::frm_WordWrap()
       mnuSep(mnuFile, QStringLiteral("-")),
       mnuExit(mnuFile, QStringLiteral("E&xit"))
 {
+    // The information window's facts line up here as they do there.
+    txtText.setTabStopDistance(body_data::fact_tab_stop(QFontMetricsF(txtText.font())));
     mnuPrint.Click = [this] { mnuPrint_Click(); };
     mnuExit.Click = [this] { mnuExit_Click(); };
 }

@@ -4,6 +4,7 @@
 #include "analysis/frm_alignments.h"
 #include "forms/app.h"
 #include "info_print/frm_info.h"
+#include "info_print/print_request.h"
 #include "main_window/frm_color.h"
 #include "main_window/frm_solar.h"
 #include "moons/frm_moonsjup.h"
@@ -76,9 +77,7 @@ void frmSolar::mnu_clear_Click()
 {
     // The alignment lines and spirograph dots go; the bodies are items and stay.
     Cls();
-    GENERAL::min_dia_clicks = 0;
-    GENERAL::speed_clicks = 0;
-    GENERAL::print_with_controls = false;
+    reset_print_switch();
 }
 
 // ---- Restore &Defaults

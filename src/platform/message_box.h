@@ -35,7 +35,8 @@ int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title =
 void set_message_boxes(MessageBoxes* boxes);
 
 // A recorder for tests: answers at once, a question with the next of
-// `answers` (Yes when none is left), any other box with OK.
+// `answers` (No when none is left, so that nothing a test did not ask for
+// goes ahead), any other box with OK.
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     RecordingMessageBoxes() { set_message_boxes(this); }
@@ -44,7 +45,7 @@ public:
     {
         messages.push_back(m);
         if ((m.buttons & 7) != vbYesNo) return vbOK;
-        if (answers.empty()) return vbYes;
+        if (answers.empty()) return vbNo;
         const int a = answers.front();
         answers.erase(answers.begin());
         return a;

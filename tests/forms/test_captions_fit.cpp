@@ -136,6 +136,8 @@ private slots:
         moons.HScroll1.setValue(wide_day);
         moons.HScroll2.setValue(0);
         QCOMPARE(moons.txt_time.Text(), QStringLiteral("12:00:00 AM"));
+        // The print-text window asks at once whether to print: not now.
+        program->messages.answers = {platform::vbNo};
         std::vector<forms::Form*> windows;
         for (const auto& touch : forms::window_kinds()) {
             forms::Form& w = touch();

@@ -2,20 +2,20 @@
 // hidden switch, the page setup window's controls, its preview and the print.
 
 #include "info_print/page_setup.h"
-#include "info_print/print_request.h"
 #include "main_window/frm_solar.h"
+#include "main_window/menu_driver.h"
 #include "moons/frm_moonsjup.h"
 #include "platform/clipboard.h"
 #include "platform/printer.h"
 #include "platform/window_copy.h"
 #include "shared/general.h"
 #include "support/main_window.h"
+#include "support/pdf_printing.h"
 #include "info_print/pdf_pages.h"
 
 #include <QAbstractItemView>
 #include <QtTest>
 
-using test_support::Program;
 using test_support::start_main_window;
 
 namespace {
@@ -71,9 +71,7 @@ QRect scale_frame_in_copy(frmSolar& f)
 
 class TestPageSetup : public QObject {
     Q_OBJECT
-    std::unique_ptr<Program> program;
-    std::unique_ptr<platform::RecordingPrintDialogs> dialogs;
-    QTemporaryDir out;
+    std::unique_ptr<test_support::PdfPrinting> printing;
 
     frmSolar& start_active()
     {
@@ -94,22 +92,9 @@ class TestPageSetup : public QObject {
         return *ps;
     }
 
-    QString pdf(const QString& name) { return out.filePath(name); }
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        dialogs = std::make_unique<platform::RecordingPrintDialogs>();
-        platform::reset_current_printer();
-        platform::set_current_printer(platform::pdf_printer_name);
-    }
-    void cleanup()
-    {
-        program.reset();
-        dialogs.reset();
-        platform::reset_current_printer();
-    }
+    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
+    void cleanup() { printing.reset(); }
 
     void printing_the_main_window_copies_it_without_its_panel()
     {
@@ -180,9 +165,14 @@ private slots:
         QVERIFY(copy_shows_the_panel(ps.Picture2, f, scale_frame_in_copy(f)));
         QCOMPARE(f.btn_hide.Caption(), QStringLiteral("Hide Controls"));
 
-        reset_print_switch();
+        // "Clear &Window" ends the switch.
+        QTest::mouseClick(&ps.Command2, Qt::LeftButton);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        test_support::choose(f, f.mnu_view, f.mnu_clear);
         QVERIFY(!GENERAL::print_with_controls);
         QCOMPARE(GENERAL::min_dia_clicks, 0);
+        QCOMPARE(GENERAL::speed_clicks, 0);
     }
 
     void an_eleventh_click_on_the_diameter_label_stops_the_count()
@@ -192,7 +182,8 @@ private slots:
         double_click(f, f.lbl_speed, 10);
         QVERIFY(!GENERAL::print_with_controls);
         QCOMPARE(GENERAL::speed_clicks, 0);
-        reset_print_switch();
+        // Counted again after "Clear &Window".
+        test_support::choose(f, f.mnu_view, f.mnu_clear);
         double_click(f, f.lbl_min_dia, 10);
         double_click(f, f.lbl_speed, 10);
         QVERIFY(GENERAL::print_with_controls);
@@ -287,11 +278,11 @@ private slots:
         QVERIFY(!ps.txt_percent.isEnabled() && ps.txt_top_margin.isEnabled() && !ps.txt_left_margin.isEnabled());
         click_check_box(ps.chk_full_width);
         QCOMPARE(ps.txt_percent.Text(), QStringLiteral("100"));
-        QVERIFY(program->messages.messages.empty());
+        QVERIFY(printing->program.messages.messages.empty());
 
         // A margin beyond 16 bits is reported and changes nothing.
         type_and_enter(ps.txt_left_margin, QStringLiteral("30"));
-        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));
         QCOMPARE(ps.page_left_margin, std::int16_t(0));
     }
 
@@ -301,11 +292,11 @@ private slots:
         Page_Setup& ps = print_main_window(f);
         click_check_box(ps.chk_full_width);
         const float portrait_width = GENERAL::page_layout.page_image_width;
-        dialogs->confirm_setup = true;
-        dialogs->setup_landscape = true;
+        printing->dialogs.confirm_setup = true;
+        printing->dialogs.setup_landscape = true;
         QTest::mouseClick(&ps.btn_set_printer, Qt::LeftButton);
-        QCOMPARE(dialogs->setup_calls, 1);
-        QCOMPARE(dialogs->setup_title, QStringLiteral("Printer Setup"));
+        QCOMPARE(printing->dialogs.setup_calls, 1);
+        QCOMPARE(printing->dialogs.setup_title, QStringLiteral("Printer Setup"));
         // Landscape from the dialog counts at once; the options are not refreshed.
         QVERIFY(GENERAL::page_layout.page_image_width != portrait_width);
         QVERIFY(ps.optOrientation_0.Value());
@@ -318,13 +309,13 @@ private slots:
         type_and_enter(ps.txt_percent, QStringLiteral("50"));
         type_and_enter(ps.txt_top_margin, QStringLiteral("1.5"));
         type_and_enter(ps.txt_left_margin, QStringLiteral("0.5"));
-        dialogs->file_name = pdf(QStringLiteral("main.pdf"));
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("main.pdf"));
         QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
         QVERIFY(!forms::loaded<Page_Setup>());
-        QCOMPARE(dialogs->file_asks, 1);
+        QCOMPARE(printing->dialogs.file_asks, 1);
 
-        QCOMPARE(test_support::pdf_page_count(pdf(QStringLiteral("main.pdf"))), 1);
-        const QImage page = test_support::pdf_page_image(pdf(QStringLiteral("main.pdf")));
+        QCOMPARE(test_support::pdf_page_count(printing->pdf(QStringLiteral("main.pdf"))), 1);
+        const QImage page = test_support::pdf_page_image(printing->pdf(QStringLiteral("main.pdf")));
         const platform::Printer& printer = platform::current_printer();
         QCOMPARE(page.size(), QSize(qRound(printer.Width() / 20), qRound(printer.Height() / 20)));
         // 72 dots an inch: a pixel is 20 twips.
@@ -339,22 +330,22 @@ private slots:
     {
         frmSolar& f = start_active();
         Page_Setup& ps = print_main_window(f);
-        dialogs->file_name.reset();  // the save dialog cancelled
+        printing->dialogs.file_name.reset();  // the save dialog cancelled
         QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
         QVERIFY(forms::loaded<Page_Setup>() && ps.Visible());
-        QVERIFY(program->messages.messages.empty());
+        QVERIFY(printing->program.messages.messages.empty());
 
-        dialogs->file_name = out.filePath(QStringLiteral("no such folder/x.pdf"));
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("no such folder/x.pdf"));
         QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
         QVERIFY(forms::loaded<Page_Setup>() && ps.Visible());
-        QCOMPARE(program->messages.messages.size(), std::size_t(1));
-        QVERIFY(program->messages.messages[0].prompt.contains(QStringLiteral("could not be written")));
+        QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));
+        QVERIFY(printing->program.messages.messages[0].prompt.contains(QStringLiteral("could not be written")));
 
         // The next try prints.
-        dialogs->file_name = pdf(QStringLiteral("retry.pdf"));
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("retry.pdf"));
         QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
         QVERIFY(!forms::loaded<Page_Setup>());
-        QCOMPARE(test_support::pdf_page_count(pdf(QStringLiteral("retry.pdf"))), 1);
+        QCOMPARE(test_support::pdf_page_count(printing->pdf(QStringLiteral("retry.pdf"))), 1);
     }
 
     void cancel_and_the_close_box_print_nothing()
@@ -364,7 +355,7 @@ private slots:
         QVERIFY(!forms::loaded<Page_Setup>());
         print_main_window(f).close();
         QVERIFY(!forms::loaded<Page_Setup>());
-        QCOMPARE(dialogs->file_asks, 0);
+        QCOMPARE(printing->dialogs.file_asks, 0);
     }
 
     void a_busy_clipboard_times_out_with_a_message()
@@ -375,9 +366,9 @@ private slots:
         BusyClipboard board;
         Page_Setup& ps = print_main_window(f);
         platform::set_time_of_day({});
-        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));
         QVERIFY(QRegularExpression(QStringLiteral("^Form load timed out, waiting for the clipboard\\.\n\\(2\\d\\.00 seconds\\)$"))
-                    .match(program->messages.messages[0].prompt)
+                    .match(printing->program.messages.messages[0].prompt)
                     .hasMatch());
         QVERIFY(ps.Visible());  // shown as far as it got
         QVERIFY(!ps.Picture1.has_drawing());
@@ -390,8 +381,8 @@ private slots:
         platform::set_time_of_day([&] { return now += 7; });
         QTest::mouseClick(&second.btn_apply, Qt::LeftButton);
         platform::set_time_of_day({});
-        QCOMPARE(program->messages.messages.size(), std::size_t(2));
-        QVERIFY(program->messages.messages[1].prompt.startsWith(
+        QCOMPARE(printing->program.messages.messages.size(), std::size_t(2));
+        QVERIFY(printing->program.messages.messages[1].prompt.startsWith(
             QStringLiteral("Setup calc timed out, waiting for the clipboard.\n(")));
         QVERIFY(!second.Picture1.has_drawing());
     }

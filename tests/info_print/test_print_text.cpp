@@ -4,23 +4,20 @@
 #include "info_print/pdf_pages.h"
 #include "platform/printer.h"
 #include "platform/regional.h"
-#include "support/program.h"
+#include "support/pdf_printing.h"
 
 #include <QtTest>
 #include <cmath>
 
-using test_support::Program;
 
 class TestPrintText : public QObject {
     Q_OBJECT
-    std::unique_ptr<Program> program;
-    std::unique_ptr<platform::RecordingPrintDialogs> dialogs;
-    QTemporaryDir out;
+    std::unique_ptr<test_support::PdfPrinting> printing;
 
     // The document begun and the font chosen, as the print-text window does.
     platform::Printer& begin_document(const QString& file)
     {
-        dialogs->file_name = out.filePath(file);
+        printing->dialogs.file_name = printing->pdf(file);
         platform::Printer& printer = platform::current_printer();
         printer.Print(QStringLiteral(" "));
         printer.setFontName(QStringLiteral("Times New Roman"));
@@ -29,19 +26,8 @@ class TestPrintText : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        dialogs = std::make_unique<platform::RecordingPrintDialogs>();
-        platform::reset_current_printer();
-        platform::set_current_printer(platform::pdf_printer_name);
-    }
-    void cleanup()
-    {
-        program.reset();
-        dialogs.reset();
-        platform::reset_current_printer();
-    }
+    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
+    void cleanup() { printing.reset(); }
 
     void a_long_text_breaks_across_pages_with_header_and_footer()
     {
@@ -57,7 +43,7 @@ private slots:
         QVERIFY(w.PrintText(text));
         QVERIFY(!printer.printing());
 
-        const QString pdf = out.filePath(QStringLiteral("text.pdf"));
+        const QString pdf = printing->pdf(QStringLiteral("text.pdf"));
         const int pages = (200 + per_page - 1) / per_page;
         QCOMPARE(test_support::pdf_page_count(pdf), pages);
         const QString today = platform::short_date(QDate::currentDate());
@@ -81,7 +67,7 @@ private slots:
         CWordWrap w;
         w.setHeaderText(QStringLiteral("Pluto"));
         QVERIFY(w.PrintText(QString()));
-        const QString pdf = out.filePath(QStringLiteral("empty.pdf"));
+        const QString pdf = printing->pdf(QStringLiteral("empty.pdf"));
         QCOMPARE(test_support::pdf_page_count(pdf), 1);
         const QString page = test_support::pdf_page_text(pdf, 1);
         QVERIFY(page.contains(QStringLiteral("Pluto")) && page.contains(QStringLiteral("Page 1")));
@@ -93,18 +79,18 @@ private slots:
 
     void a_file_that_cannot_be_written_is_reported_once()
     {
-        dialogs->file_name = out.filePath(QStringLiteral("missing folder/text.pdf"));
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("missing folder/text.pdf"));
         platform::Printer& printer = platform::current_printer();
         printer.Print(QStringLiteral(" "));
         CWordWrap w;
         QVERIFY(!w.PrintText(QStringLiteral("Some words")));
-        QCOMPARE(program->messages.messages.size(), std::size_t(1));
-        QCOMPARE(dialogs->file_asks, 1);
+        QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));
+        QCOMPARE(printing->dialogs.file_asks, 1);
         QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
         // The next document asks again.
         begin_document(QStringLiteral("again.pdf"));
         QVERIFY(w.PrintText(QStringLiteral("Some words")));
-        QCOMPARE(dialogs->file_asks, 2);
+        QCOMPARE(printing->dialogs.file_asks, 2);
     }
 };
 

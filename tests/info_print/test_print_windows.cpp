@@ -6,37 +6,38 @@
 #include "info_print/pdf_pages.h"
 #include "info_print/print_text.h"
 #include "main_window/frm_solar.h"
+#include "main_window/menu_driver.h"
 #include "platform/clipboard.h"
 #include "platform/printer.h"
+#include "platform/regional.h"
 #include "platform/window_copy.h"
 #include "shared/general.h"
 #include "support/main_window.h"
+#include "support/pdf_printing.h"
 
 #include <QAbstractItemView>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
 
-using test_support::Program;
 using test_support::start_main_window;
 
 class TestPrintWindows : public QObject {
     Q_OBJECT
-    std::unique_ptr<Program> program;
-    std::unique_ptr<platform::RecordingPrintDialogs> dialogs;
-    QTemporaryDir out;
+    std::unique_ptr<test_support::PdfPrinting> printing;
 
-    // The information window on a body, asked for from the main window's "Planet &Info" menu.
-    frm_info& info_on(forms::MenuItem frmSolar::*entry)
+    // The information window on a body, asked for by a double-click on the body's name in the main window.
+    frm_info& info_on(forms::Label frmSolar::*label)
     {
         frmSolar& f = start_main_window();
-        (f.*entry).action()->trigger();
+        const forms::Label& name = f.*label;
+        const QPoint at(qRound((name.Left() + name.Width() / 2) / 15), qRound((name.Top() + name.Height() / 2) / 15));
+        QTest::mouseDClick(&f.client(), Qt::LeftButton, {}, at);
         frm_info* info = forms::loaded<frm_info>();
         if (!info) qFatal("no information window");
         if (!QTest::qWaitForWindowExposed(info)) qWarning("information window not shown");
         return *info;
     }
-
-    QString pdf(const QString& name) const { return out.filePath(name); }
 
     frm_WordWrap& print_text(frm_info& info)
     {
@@ -46,24 +47,15 @@ class TestPrintWindows : public QObject {
         return *w;
     }
 
+    const std::vector<platform::Message>& asked() const { return printing->program.messages.messages; }
+
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        dialogs = std::make_unique<platform::RecordingPrintDialogs>();
-        platform::reset_current_printer();
-        platform::set_current_printer(platform::pdf_printer_name);
-    }
-    void cleanup()
-    {
-        program.reset();
-        dialogs.reset();
-        platform::reset_current_printer();
-    }
+    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
+    void cleanup() { printing.reset(); }
 
     void print_picture_prints_the_body_picture()
     {
-        frm_info& info = info_on(&frmSolar::mnu_info_jupiter);
+        frm_info& info = info_on(&frmSolar::lbl_jupiter);
         QVERIFY(info.btn_print.isEnabled());
         QTest::mouseClick(&info.btn_print, Qt::LeftButton);
         Page_Setup* ps = forms::loaded<Page_Setup>();
@@ -78,9 +70,10 @@ private slots:
         QCOMPARE(platform::clipboard().picture()->size(), info.Image1.Picture().size());
         QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
 
-        dialogs->file_name = pdf(QStringLiteral("picture.pdf"));
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("picture.pdf"));
         QTest::mouseClick(&ps->btn_print, Qt::LeftButton);
-        const QRect ink = test_support::inked_area(test_support::pdf_page_image(pdf(QStringLiteral("picture.pdf"))));
+        const QRect ink =
+            test_support::inked_area(test_support::pdf_page_image(printing->pdf(QStringLiteral("picture.pdf"))));
         // At the top left corner, 0.94 of the picture box's size.
         QVERIFY2(ink.left() <= 1 && ink.top() <= 1, qPrintable(QStringLiteral("%1,%2").arg(ink.x()).arg(ink.y())));
         QVERIFY(qAbs(ink.width() - info.Image1.Width() * 0.94 / 20) <= 3);
@@ -88,8 +81,9 @@ private slots:
 
     void print_text_copies_the_text_and_asks_at_once()
     {
-        frm_info& info = info_on(&frmSolar::mnu_info_jupiter);
-        dialogs->file_name = pdf(QStringLiteral("jupiter.pdf"));
+        frm_info& info = info_on(&frmSolar::lbl_jupiter);
+        printing->program.messages.answers = {platform::vbYes};
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("jupiter.pdf"));
         frm_WordWrap& w = print_text(info);
         QCOMPARE(w.Caption(), QStringLiteral("Orvantis - Print Text"));
         QVERIFY(w.Visible());
@@ -97,44 +91,85 @@ private slots:
         QCOMPARE(w.txtText.Left(), 0.0f);
         QCOMPARE(w.txtText.Width(), w.ScaleWidth());
         QCOMPARE(w.txtText.Height(), w.ScaleHeight());
-        QCOMPARE(program->messages.messages.size(), std::size_t(1));
-        const platform::Message& asked = program->messages.messages[0];
-        QCOMPARE(asked.prompt, QStringLiteral("Print text?"));
-        QCOMPARE(asked.buttons, platform::vbYesNo | platform::vbQuestion);
-        QCOMPARE(asked.title, QStringLiteral("Orvantis"));
+        QCOMPARE(asked().size(), std::size_t(1));
+        QCOMPARE(asked()[0].prompt, QStringLiteral("Print text?"));
+        QCOMPARE(asked()[0].buttons, platform::vbYesNo | platform::vbQuestion);
+        QCOMPARE(asked()[0].title, QStringLiteral("Orvantis"));
         QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
 
-        const QString page = test_support::pdf_page_text(pdf(QStringLiteral("jupiter.pdf")), 1);
-        QVERIFY2(page.contains(QStringLiteral("Jupiter")) && page.contains(QStringLiteral("Page 1")), qPrintable(page));
-        QVERIFY(page.contains(QStringLiteral("Diameter:")));
+        // The whole text under the body's name, the date and the page number.
+        const QString page = test_support::pdf_page_text(printing->pdf(QStringLiteral("jupiter.pdf")), 1);
+        QVERIFY2(page.trimmed().startsWith(QStringLiteral("Jupiter\n")), qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("Diameter:")) && page.contains(QStringLiteral("Number of Moons:")));
+        QVERIFY(page.contains(platform::short_date(QDate::currentDate())));
+        QVERIFY(page.contains(QStringLiteral("Page 1")));
 
         // Pressed again while open: to the front, no new copy and no question.
-        w.txtText.setText(QStringLiteral("edited"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtText.setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&w.txtText, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&w.txtText, QStringLiteral("edited by hand"));
         QTest::mouseClick(&info.btn_print_text, Qt::LeftButton);
         QCOMPARE(forms::loaded<frm_WordWrap>(), &w);
-        QCOMPARE(w.txtText.Text(), QStringLiteral("edited"));
-        QCOMPARE(program->messages.messages.size(), std::size_t(1));
+        QCOMPARE(w.txtText.Text(), QStringLiteral("edited by hand"));
+        QCOMPARE(asked().size(), std::size_t(1));
         QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
 
-        w.mnuExit.action()->trigger();
+        // "&File", "&Print..." prints the box's text as it stands now.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        printing->program.messages.answers = {platform::vbYes};
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("edited.pdf"));
+        test_support::choose(w, w.mnuFile, w.mnuPrint);
+        QCOMPARE(asked().size(), std::size_t(2));
+        const QString edited = test_support::pdf_page_text(printing->pdf(QStringLiteral("edited.pdf")), 1);
+        QVERIFY2(edited.contains(QStringLiteral("edited by hand")) && !edited.contains(QStringLiteral("Diameter:")),
+                 qPrintable(edited));
+
+        // "E&xit" closes it for real: the next "Print Text" copies and asks again.
+        test_support::choose(w, w.mnuFile, w.mnuExit);
+        QVERIFY(!forms::loaded<frm_WordWrap>());
+        frm_WordWrap& again = print_text(info);
+        QCOMPARE(again.txtText.Text(), info.Text1.Text());
+        QCOMPARE(asked().size(), std::size_t(3));
+        // So does its close box.
+        QVERIFY(again.close());
         QVERIFY(!forms::loaded<frm_WordWrap>());
     }
 
     void answering_no_prints_nothing()
     {
-        frm_info& info = info_on(&frmSolar::mnu_info_mars);
-        program->messages.answers = {platform::vbNo};
+        frm_info& info = info_on(&frmSolar::lbl_mars);
+        printing->program.messages.answers = {platform::vbNo};
         frm_WordWrap& w = print_text(info);
+        QCOMPARE(asked().size(), std::size_t(1));
         QVERIFY(w.Visible());
-        QCOMPARE(dialogs->file_asks, 0);
+        QCOMPARE(printing->dialogs.file_asks, 0);
         QVERIFY(!platform::current_printer().printing());
         QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
     }
 
+    void the_facts_line_up_as_in_the_information_window()
+    {
+        frm_info& info = info_on(&frmSolar::lbl_jupiter);
+        frm_WordWrap& w = print_text(info);
+        // Where each fact's value starts on screen: one column.
+        QSet<int> columns;
+        for (QTextBlock line = w.txtText.document()->begin(); line.isValid(); line = line.next()) {
+            const qsizetype tab = line.text().lastIndexOf(QLatin1Char('\t'));
+            if (tab < 0) continue;
+            QTextCursor value(line);
+            value.setPosition(line.position() + int(tab) + 1);
+            columns.insert(w.txtText.cursorRect(value).left());
+        }
+        QCOMPARE(columns.size(), 1);
+    }
+
     void the_selection_prints_under_the_current_body_name()
     {
-        frm_info& info = info_on(&frmSolar::mnu_info_jupiter);
-        program->messages.answers = {platform::vbNo};
+        frm_info& info = info_on(&frmSolar::lbl_jupiter);
+        printing->program.messages.answers = {platform::vbNo, platform::vbYes};
         frm_WordWrap& w = print_text(info);
         // Another body in the information window: the header follows info_body, the text stays.
         QTest::mouseClick(&info.Combo1, Qt::LeftButton, {}, QPoint(info.Combo1.width() - 8, info.Combo1.height() / 2));
@@ -145,20 +180,27 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(GENERAL::info_body, QStringLiteral("Neptune"));
 
-        // Select the first line's first word with the keyboard, then print from the menu.
+        // Select the last two fact lines with the keyboard, then print by the menu's shortcut.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.txtText.setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(&w.txtText, Qt::Key_Home, Qt::ControlModifier);
-        QTest::keyClick(&w.txtText, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-        const QString word = w.selected_text().trimmed();
-        QVERIFY(!word.isEmpty());
-        dialogs->file_name = pdf(QStringLiteral("selection.pdf"));
+        QTest::keyClick(&w.txtText, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&w.txtText, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(&w.txtText, Qt::Key_Up, Qt::ShiftModifier);
+        QVERIFY(w.selected_text().startsWith(QStringLiteral("Surface Pressure:")));
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("selection.pdf"));
         QTest::keyClick(&w.txtText, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(program->messages.messages.size(), std::size_t(2));
-        const QString page = test_support::pdf_page_text(pdf(QStringLiteral("selection.pdf")), 1);
-        QVERIFY2(page.contains(QStringLiteral("Neptune")) && page.contains(word), qPrintable(page));
-        QVERIFY(!page.contains(QStringLiteral("Diameter:")));
+        QCOMPARE(asked().size(), std::size_t(2));
+        QStringList lines;
+        for (const QString& line : test_support::pdf_page_text(printing->pdf(QStringLiteral("selection.pdf")), 1)
+                                       .split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) lines << line;  // the page's form feed too
+        QVERIFY2(lines.size() == 4, qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(lines[0].trimmed(), QStringLiteral("Neptune"));
+        // Each fact on its own line.
+        QVERIFY(lines[1].contains(QStringLiteral("Surface Pressure:")) && lines[1].contains(QStringLiteral("Unknown")));
+        QVERIFY(lines[2].contains(QStringLiteral("Number of Moons:")) && lines[2].contains(QStringLiteral("95+")));
+        QVERIFY(lines[3].contains(QStringLiteral("Page 1")));
     }
 };
 

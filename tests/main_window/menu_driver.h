@@ -1,5 +1,5 @@
 #pragma once
-// Chooses menu entries of the main window as a user does: a click on the
+// Chooses menu entries of a window as a user does: a click on the
 // menu's title in the bar, then a click on the entry in the open menu.
 
 #include "forms/menu.h"
@@ -12,7 +12,7 @@
 
 namespace test_support {
 
-inline void choose(frmSolar& f, forms::MenuItem& menu, forms::MenuItem& entry)
+inline void choose(forms::Form& f, forms::MenuItem& menu, forms::MenuItem& entry)
 {
     QMenuBar& bar = f.menu_bar();
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(menu.action()).center());
