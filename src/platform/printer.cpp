@@ -217,10 +217,20 @@ void reset_current_printer() { current().reset(); }
 
 namespace {
 
+// A dialog that waits for the user shows the normal pointer, even inside long work.
+class NormalPointer {
+public:
+    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+};
+
 class RealPrintDialogs final : public PrintDialogs {
 public:
     std::optional<QString> pdf_file_name(const QString& suggested) override
     {
+        const NormalPointer pointer;
         const QString file = QFileDialog::getSaveFileName(QApplication::activeWindow(), pdf_printer_name, suggested,
                                                           QStringLiteral("PDF files (*.pdf)"));
         if (file.isEmpty()) return std::nullopt;
@@ -228,6 +238,7 @@ public:
     }
     bool printer_setup(QPrinter& printer, const QString& title) override
     {
+        const NormalPointer pointer;
         QPageSetupDialog dialog(&printer, QApplication::activeWindow());
         dialog.setWindowTitle(title);
         return dialog.exec() == QDialog::Accepted;
