@@ -43,6 +43,8 @@ frm_alignments::frm_alignments()
       btn_alignment(Frame1, QStringLiteral("Search for Alignments on Date Shown")),
       btn_clear_list(Frame1, QStringLiteral("Clear Alignments List"))
 {
+    // F1 on any control of this window opens the window's own page of the help file.
+    setHelpContextID(1100);
     List1.Move(75, 2520, 5295, 4935);
     Frame1.Move(75, 0, 5295, 2415);
     Label1.Move(2640, 240, 855, 255);

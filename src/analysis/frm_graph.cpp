@@ -27,6 +27,8 @@ frm_graph::frm_graph()
       opt_earth(frm_type, QStringLiteral("Earth")),
       btn_play(client(), QStringLiteral("PLAY"))
 {
+    // F1 on any control of this window opens the window's own page of the help file.
+    setHelpContextID(1102);
     Pic1.Move(120, 720, 10455, 2415);
     // The load draws before the window is first shown.
     Pic1.setAutoRedraw(true);

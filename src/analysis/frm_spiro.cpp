@@ -34,6 +34,8 @@ frm_spiro::frm_spiro()
       txt_line_weight(client(), QStringLiteral("2")),
       Label2(client(), QStringLiteral("pixels"))
 {
+    // F1 on any control of this window opens the window's own page of the help file.
+    setHelpContextID(1101);
     planet_box = {&chk_mercury, &chk_venus,  nullptr,      nullptr,      &chk_mars,
                   &chk_jupiter, &chk_saturn, &chk_uranus, &chk_neptune, &chk_pluto};
 

@@ -125,7 +125,9 @@ protected:
             return QObject::eventFilter(o, e);
         // The first widget to receive the key is the focused one.
         if (!o->isWidgetType()) return QObject::eventFilter(o, e);
-        platform::show_help(App().HelpFile, help_topic_of(static_cast<const QWidget*>(o)));
+        // Until the main window names the help file (the start-up window), it is the one beside the program.
+        const QString file = App().HelpFile.isEmpty() ? App().Path + QStringLiteral("/Orvantis.hlp") : App().HelpFile;
+        platform::show_help(file, help_topic_of(static_cast<const QWidget*>(o)));
         return true;
     }
 };

@@ -63,6 +63,8 @@ frmAbout::frmAbout()
       cmd_SysInfo(client(), QStringLiteral("&System Info...")),
       link(Picture1, Label_1, timer_3)
 {
+    // F1 on any control of this window opens the window's own page of the help file.
+    setHelpContextID(1104);
     // A fixed dialog frame without minimise or maximise button, and no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The client area is 5700 x 4800 twips, its top-left corner at 2340, 1935 on the screen.

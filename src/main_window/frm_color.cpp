@@ -12,6 +12,8 @@ frm_Color::frm_Color()
       Btn_change_color(client(), QStringLiteral("Change Color")),
       btn_restore_color(client(), QStringLiteral("Restore Colors"))
 {
+    // F1 on any control of this window opens the window's own page of the help file.
+    setHelpContextID(1103);
     const QMargins frame = Form::frame_margins();
     Move(0, 0, 2805 + static_cast<float>(forms::to_twips(frame.left() + frame.right())),
          1600 + static_cast<float>(forms::to_twips(frame.top() + frame.bottom())));

@@ -58,6 +58,8 @@ Splash::Splash()
       Text_1(Panel3D1),
       link(Picture1, Label_1, timer_3)
 {
+    // F1 on any control of this window opens the window's own page of the help file.
+    setHelpContextID(1105);
     // A fixed dialog frame without a caption, minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 

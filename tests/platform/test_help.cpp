@@ -1,13 +1,20 @@
-// The help file has a page for every topic a window or control carries, its
-// links lead somewhere, and the viewer opens on a topic with its heading at
-// the top and closes on Escape.
+// The help file has a page for every topic that any window or control carries,
+// its contents reach every page and its links lead somewhere; F1 opens the
+// viewer on a topic with its heading at the top, and Escape closes it.
 
+#include "analysis/frm_alignments.h"
+#include "analysis/frm_graph.h"
+#include "analysis/frm_spiro.h"
 #include "forms/app.h"
 #include "forms/form.h"
 #include "info_print/frm_info.h"
-#include "main_window/frm_solar.h"
+#include "info_print/page_setup.h"
+#include "main_window/frm_about.h"
+#include "main_window/frm_color.h"
+#include "main_window/splash.h"
 #include "moons/frm_moonsjup.h"
 #include "platform/help.h"
+#include "support/main_window.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -45,25 +52,62 @@ class TestHelp : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Every window the program can create, loaded as the program loads it,
+    // the main window first.
+    static std::vector<forms::Form*> every_window()
+    {
+        test_support::start_main_window();
+        std::vector<forms::Form*> windows;
+        for (const auto& touch : forms::window_kinds()) windows.push_back(&touch());
+        return windows;
+    }
+    // The walk reached the side windows the program has now (it knows no list of its own).
+    static bool walked_the_side_windows()
+    {
+        return forms::loaded<frm_alignments>() && forms::loaded<frm_spiro>() && forms::loaded<frm_graph>() &&
+               forms::loaded<frm_Color>() && forms::loaded<frmAbout>() && forms::loaded<Splash>() &&
+               forms::loaded<Page_Setup>() && forms::loaded<frm_info>() && forms::loaded<frm_Moonsjup>();
+    }
+    // The topics a window and its controls carry.
+    static QSet<QString> topics_of(const QWidget& window)
+    {
+        QSet<QString> found;
+        QList<const QWidget*> all;
+        for (const QWidget* w : window.findChildren<QWidget*>()) all << w;
+        all << &window;
+        for (const QWidget* w : all)
+            if (const int id = w->property(forms::help_context_property).toInt(); id != 0)
+                found << QString::number(id);
+        return found;
+    }
+    // The contents page: from its anchor to the next page's.
+    static QString contents_of(const QString& text)
+    {
+        const qsizetype from = text.indexOf(QStringLiteral("<a name=\"1000\""));
+        const qsizetype to = text.indexOf(QStringLiteral("<a name="), from + 1);
+        return text.mid(from, to < 0 ? -1 : to - from);
+    }
+    static bool has_anchor(const QTextBlock& block, const QString& name)
+    {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+        return false;
+    }
+
 private slots:
     void cleanup() { close_viewer(); }
 
     void every_topic_in_use_has_its_page_and_every_link_leads_somewhere()
     {
         Program program;
-        // Load every window the program can create, then read the topics off the live widgets.
-        forms::form<frmSolar>();
-        forms::form<frm_Moonsjup>();
-        forms::form<frm_info>();
         QSet<QString> in_use{QStringLiteral("1000")};
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            QList<QWidget*> all = top->findChildren<QWidget*>();
-            all << top;
-            for (QWidget* w : all)
-                if (const int id = w->property(forms::help_context_property).toInt(); id != 0)
-                    in_use << QString::number(id);
+        for (forms::Form* w : every_window()) {
+            const QSet<QString> own = topics_of(*w);
+            // Every window has help of its own, on itself or on its controls.
+            QVERIFY2(!own.isEmpty(), qPrintable(w->Caption() + " carries no help topic"));
+            in_use += own;
         }
-        QVERIFY(in_use.contains(QStringLiteral("1087")));  // the information window was walked
+        QVERIFY(walked_the_side_windows());
 
         const QString text = help_text();
         QVERIFY(!text.isEmpty());
@@ -72,9 +116,70 @@ private slots:
         const QSet<QString> links = matches(text, "href=\"#(\\d+)\"");
         for (const QString& id : links) QVERIFY2(anchors.contains(id), qPrintable("link to missing topic " + id));
         // The contents reach every page.
+        const QSet<QString> from_contents = matches(contents_of(text), "href=\"#(\\d+)\"");
         for (const QString& id : anchors)
-            if (id != QStringLiteral("1000")) QVERIFY2(links.contains(id), qPrintable("contents miss topic " + id));
+            if (id != QStringLiteral("1000"))
+                QVERIFY2(from_contents.contains(id), qPrintable("contents miss topic " + id));
         QVERIFY2(!text.contains(QStringLiteral("href=\"http")), "the help links to the network");
+        QVERIFY2(!text.contains(QStringLiteral("href=\"file")), "the help links outside its file");
+    }
+
+    // F1 on each control a user can reach, in every window, opens the viewer at
+    // the control's topic (else its window's, else the contents) with that
+    // topic's heading at the top of the page.
+    void f1_on_every_control_of_every_window_shows_its_topic_heading_at_top()
+    {
+        Program program;
+        QSet<QString> faults;  // one line for each kind of control that fails, not each control
+        int asked = 0;
+        for (forms::Form* w : every_window()) {
+            w->Show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QList<QWidget*> controls = w->findChildren<QWidget*>();
+            controls.prepend(w);
+            for (QWidget* c : controls) {
+                if (c->focusPolicy() == Qt::NoFocus || !c->isEnabled() || !c->isVisibleTo(w)) continue;
+                int expected = 0;
+                for (const QWidget* p = c; p && !expected; p = p->parentWidget())
+                    expected = p->property(forms::help_context_property).toInt();
+                if (!expected) expected = 1000;
+                QTest::keyClick(c, Qt::Key_F1);
+                ++asked;
+                const QString where = w->Caption() + " / " + c->metaObject()->className();
+                QWidget* viewer = platform::help_viewer();
+                if (!viewer) {
+                    faults << where + ": no viewer";
+                    continue;
+                }
+                auto* page = viewer->findChild<QTextBrowser*>(QStringLiteral("help_page"));
+                const QString topic = QString::number(expected);
+                if (page->source().fragment() != topic && !(expected == 1000 && page->source().fragment().isEmpty())) {
+                    faults << where + ": opened " + page->source().fragment() + ", not " + topic;
+                    continue;
+                }
+                const QTextBlock top = page->cursorForPosition(QPoint(4, 4)).block();
+                if (!top.blockFormat().headingLevel() || !has_anchor(top, topic))
+                    faults << where + ": topic " + topic + " opens at \"" + top.text() + "\"";
+            }
+        }
+        QVERIFY(asked > 50);
+        QStringList lines = faults.values();
+        lines.sort();
+        QVERIFY2(faults.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    // The start-up window asks before the main window has named the help file.
+    void f1_before_the_main_window_opens_the_help_file_beside_the_program()
+    {
+        Program program;
+        forms::App().HelpFile.clear();
+        Splash& splash = forms::form<Splash>();
+        splash.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTest::keyClick(&splash, Qt::Key_F1);
+        QCOMPARE(platform::last_help_request().file, program.folder.filePath(QStringLiteral("Orvantis.hlp")));
+        auto* page = platform::help_viewer()->findChild<QTextBrowser*>(QStringLiteral("help_page"));
+        QCOMPARE(page->source().fragment(), QStringLiteral("1105"));
     }
 
     void f1_opens_the_topic_heading_at_top_and_escape_closes_it()
