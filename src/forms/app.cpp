@@ -127,7 +127,8 @@ protected:
         if (!o->isWidgetType()) return QObject::eventFilter(o, e);
         // Until the main window names the help file (the start-up window), it is the one beside the program.
         const QString file = App().HelpFile.isEmpty() ? App().Path + QStringLiteral("/Orvantis.hlp") : App().HelpFile;
-        platform::show_help(file, help_topic_of(static_cast<const QWidget*>(o)));
+        const auto* asker = static_cast<const QWidget*>(o);
+        platform::show_help(file, help_topic_of(asker), asker);
         return true;
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -77,6 +78,10 @@ public:
 
         browser = new HelpBrowser;
         browser->setObjectName(QStringLiteral("help_page"));
+        // Pages are read, not fitted into designed controls: the system's reading font, not the windows' narrow one.
+        QFont reading = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        if (reading.pointSizeF() < 10) reading.setPointSizeF(10);
+        browser->setFont(reading);
         browser->setOpenExternalLinks(false);
         browser->setOpenLinks(true);
 
@@ -84,7 +89,7 @@ public:
         layout->setContentsMargins(4, 4, 4, 4);
         layout->addLayout(bar);
         layout->addWidget(browser, 1);
-        resize(560, 480);
+        resize(600, 520);
 
         back->setEnabled(false);
         forward->setEnabled(false);
@@ -174,7 +179,12 @@ QPointer<HelpViewer> viewer;
 // to its left, else over its right edge.
 void place_beside(QWidget* v, const QWidget* asker)
 {
-    if (!asker) return;
+    if (!asker) {
+        // Nobody asked from a window: the middle of the screen.
+        if (const QScreen* screen = QApplication::primaryScreen())
+            v->move(screen->availableGeometry().center() - QPoint(v->width() / 2, v->height() / 2));
+        return;
+    }
     const QRect a = asker->frameGeometry();
     const QScreen* screen = asker->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(a.topLeft(), QSize(4000, 4000));
@@ -192,10 +202,11 @@ const HelpRequest& last_help_request() { return last; }
 
 QWidget* help_viewer() { return viewer.data(); }
 
-void show_help(const QString& help_file, int topic)
+void show_help(const QString& help_file, int topic, const QWidget* asker)
 {
     last = {help_file, topic};
-    QWidget* asker = QApplication::activeWindow();
+    // Without a window manager no window may be active: the one that asked tells where it is.
+    asker = asker ? asker->window() : QApplication::activeWindow();
     const bool first = !viewer;
     if (first) {
         viewer = new HelpViewer;

@@ -11,9 +11,9 @@ class QWidget;
 
 namespace platform {
 
-// Opens the viewer (modeless) beside the active window on a topic; topic 0
-// shows the contents (topic 1000).
-void show_help(const QString& help_file, int topic);
+// Opens the viewer (modeless) on a topic, beside the window of `asker` (the
+// active window when none is given); topic 0 shows the contents (topic 1000).
+void show_help(const QString& help_file, int topic, const QWidget* asker = nullptr);
 
 // The open viewer, or null when none is open.
 QWidget* help_viewer();
