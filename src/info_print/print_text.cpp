@@ -19,6 +19,8 @@ frm_WordWrap::frm_WordWrap()
       mnuSep(mnuFile, QStringLiteral("-")),
       mnuExit(mnuFile, QStringLiteral("E&xit"))
 {
+    // F1 on any control of this window opens the window's own page of the help file.
+    setHelpContextID(1106);
     // The information window's facts line up here as they do there.
     txtText.setTabStopDistance(body_data::fact_tab_stop(QFontMetricsF(txtText.font())));
     mnuPrint.Click = [this] { mnuPrint_Click(); };

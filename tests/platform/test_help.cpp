@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "info_print/frm_info.h"
 #include "info_print/page_setup.h"
+#include "info_print/print_text.h"
 #include "main_window/frm_about.h"
 #include "main_window/frm_color.h"
 #include "main_window/splash.h"
@@ -54,9 +55,11 @@ class TestHelp : public QObject {
 
     // Every window the program can create, loaded as the program loads it,
     // the main window first.
-    static std::vector<forms::Form*> every_window()
+    static std::vector<forms::Form*> every_window(Program& program)
     {
         test_support::start_main_window();
+        // The print-text window asks whether to print as it opens: not now.
+        program.messages.answers = {platform::vbNo};
         std::vector<forms::Form*> windows;
         for (const auto& touch : forms::window_kinds()) windows.push_back(&touch());
         return windows;
@@ -66,7 +69,8 @@ class TestHelp : public QObject {
     {
         return forms::loaded<frm_alignments>() && forms::loaded<frm_spiro>() && forms::loaded<frm_graph>() &&
                forms::loaded<frm_Color>() && forms::loaded<frmAbout>() && forms::loaded<Splash>() &&
-               forms::loaded<Page_Setup>() && forms::loaded<frm_info>() && forms::loaded<frm_Moonsjup>();
+               forms::loaded<Page_Setup>() && forms::loaded<frm_info>() && forms::loaded<frm_Moonsjup>() &&
+               forms::loaded<frm_WordWrap>();
     }
     // The topics a window and its controls carry.
     static QSet<QString> topics_of(const QWidget& window)
@@ -101,7 +105,7 @@ private slots:
     {
         Program program;
         QSet<QString> in_use{QStringLiteral("1000")};
-        for (forms::Form* w : every_window()) {
+        for (forms::Form* w : every_window(program)) {
             const QSet<QString> own = topics_of(*w);
             // Every window has help of its own, on itself or on its controls.
             QVERIFY2(!own.isEmpty(), qPrintable(w->Caption() + " carries no help topic"));
@@ -132,7 +136,7 @@ private slots:
         Program program;
         QSet<QString> faults;  // one line for each kind of control that fails, not each control
         int asked = 0;
-        for (forms::Form* w : every_window()) {
+        for (forms::Form* w : every_window(program)) {
             w->Show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QList<QWidget*> controls = w->findChildren<QWidget*>();
