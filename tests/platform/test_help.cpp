@@ -117,6 +117,8 @@ private slots:
         QVERIFY(!text.isEmpty());
         const QSet<QString> anchors = matches(text, "<a name=\"(\\d+)\"");
         for (const QString& id : in_use) QVERIFY2(anchors.contains(id), qPrintable("no page for topic " + id));
+        // Every page starts with its heading, which the viewer puts at the top.
+        QCOMPARE(matches(text, "<h\\d><a name=\"(\\d+)\""), anchors);
         const QSet<QString> links = matches(text, "href=\"#(\\d+)\"");
         for (const QString& id : links) QVERIFY2(anchors.contains(id), qPrintable("link to missing topic " + id));
         // The contents reach every page.
