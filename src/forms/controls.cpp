@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,8 +25,23 @@ public:
 protected:
     void sliderChange(SliderChange change) override
     {
-        if (change != SliderStepsChange && look() == painted_) return;
-        QScrollBar::sliderChange(change);
+        if (change == SliderStepsChange) {
+            QScrollBar::sliderChange(change);
+            return;
+        }
+        // A line added and then selected moves the range and then the value,
+        // and the thumb back to where it was: what changed is judged once,
+        // after both, before the window repaints.
+        if (look_check_due_) return;
+        look_check_due_ = true;
+        QCoreApplication::postEvent(this, new QEvent(look_check_event()), Qt::HighEventPriority);
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() != look_check_event()) return QScrollBar::event(e);
+        look_check_due_ = false;
+        if (look() != painted_) update();
+        return true;
     }
     void paintEvent(QPaintEvent* e) override
     {
@@ -34,6 +50,11 @@ protected:
     }
 
 private:
+    static QEvent::Type look_check_event()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
     // What a repaint shows: the thumb, and whether either end is reached.
     struct Look {
         QRect thumb;
@@ -48,6 +69,7 @@ private:
                 value() == minimum(), value() == maximum()};
     }
     Look painted_;
+    bool look_check_due_ = false;
 };
 
 int key_ascii_of(const QKeyEvent* e)
@@ -377,15 +399,16 @@ void ListBox::setListIndex(int i)
     if (i < -1 || i >= ListCount() || i == current_) return;
     const int before = current_;
     current_ = i;
-    update_row(before);
     if (i >= 0) {
         QScrollBar& bar = *verticalScrollBar();
         if (i < bar.value())
             bar.setValue(i);
         else if (i >= bar.value() + visible_rows())
             bar.setValue(i - visible_rows() + 1);
-        update_row(i);
     }
+    // Where the two lines are once scrolled.
+    update_row(before);
+    update_row(i);
     if (Click) Click();
 }
 
@@ -454,7 +477,12 @@ void ListBox::resizeEvent(QResizeEvent* e)
     update_ranges();
 }
 
-void ListBox::scrollContentsBy(int, int) { viewport()->update(); }
+void ListBox::scrollContentsBy(int dx, int dy)
+{
+    // The lines still in view are moved, not drawn again: a list that follows
+    // its last line scrolls by one at every new line.
+    viewport()->scroll(dx, dy * row_height());
+}
 
 void ListBox::changeEvent(QEvent* e)
 {

@@ -59,6 +59,28 @@ struct Scene final : forms::Form {
     forms::ScrollBar bar;
 };
 
+// A list that grows at its end, as the alignment finder's does.
+struct ListScene final : forms::Form {
+    ListScene() : forms::Form(QStringLiteral("List")), list(client()) { list.Move(75, 75, 4000, 2500); }
+    forms::ListBox list;
+};
+
+// Paints of a widget and the area they covered.
+struct PaintCounter final : QObject {
+    int paints = 0;
+    qint64 largest_area = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            qint64 area = 0;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) area += qint64(r.width()) * r.height();
+            largest_area = std::max(largest_area, area);
+        }
+        return false;
+    }
+};
+
 // What the window shows (its backing store) against a full repaint of it.
 int worst_difference(QWidget& window)
 {
@@ -375,6 +397,65 @@ private slots:
         QVERIFY(paints > 0);
         QCOMPARE(worst_difference(w), 0);
         w.bar.removeEventFilter(&counter);
+    }
+
+    void a_list_growing_at_its_end_moves_its_lines_and_repaints_its_scroll_bar_only_when_the_thumb_moves()
+    {
+        ListScene& w = forms::form<ListScene>();
+        w.Move(0, 0, 4500, 3300);
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        forms::ListBox& list = w.list;
+        QScrollBar& bar = *list.verticalScrollBar();
+        auto thumb = [&] {
+            QStyleOptionSlider opt;
+            opt.initFrom(&bar);
+            opt.orientation = bar.orientation();
+            opt.minimum = bar.minimum();
+            opt.maximum = bar.maximum();
+            opt.sliderPosition = opt.sliderValue = bar.value();
+            opt.pageStep = bar.pageStep();
+            opt.singleStep = bar.singleStep();
+            return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, &bar);
+        };
+        PaintCounter bar_paints, line_paints;
+        bar.installEventFilter(&bar_paints);
+        list.viewport()->installEventFilter(&line_paints);
+        int thumb_moves = 0, lines_in_view = 0;
+        for (int n = 0; n < 400; ++n) {
+            const QRect before = thumb();
+            const bool at_max = bar.value() == bar.maximum();
+            list.AddItem(QStringLiteral("%1/01/1990\tMars --- Jupiter   ").arg(n % 12 + 1, 2, 10, QLatin1Char('0')));
+            list.setListIndex(list.ListCount() - 1);  // as a search lists and selects its line
+            QCoreApplication::processEvents();
+            if (bar.maximum() == 0) ++lines_in_view;
+            if (bar.maximum() <= 1) line_paints.largest_area = 0;  // the scroll bar appearing narrows every line
+            if (thumb() != before || (bar.value() == bar.maximum()) != at_max) ++thumb_moves;
+            if (n % 50 == 7 || n == 399) {
+                // Its full repaint for the comparison paints the scroll bar too.
+                const int paints = bar_paints.paints;
+                const qint64 largest = line_paints.largest_area;
+                QCOMPARE(worst_difference(w), 0);
+                bar_paints.paints = paints;
+                line_paints.largest_area = largest;
+            }
+        }
+        QVERIFY(lines_in_view > 3);
+        QCOMPARE(list.ListIndex(), 399);
+        // The thumb reaches its least length and then moves by a pixel now and then.
+        QVERIFY(thumb_moves < 400 - lines_in_view);
+        QVERIFY2(bar_paints.paints <= thumb_moves, qPrintable(QStringLiteral("%1 paints, %2 thumb moves")
+                                                                      .arg(bar_paints.paints).arg(thumb_moves)));
+        // A line is drawn, not the whole list: the rest moves up.
+        const qint64 viewport_area = qint64(list.viewport()->width()) * list.viewport()->height();
+        QVERIFY2(line_paints.largest_area < viewport_area / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(line_paints.largest_area).arg(viewport_area)));
+        // Scrolled back by the user, a line at a time and a page at a time.
+        list.setFocus();
+        for (int k = 0; k < 30; ++k) QTest::keyClick(&list, k % 10 == 9 ? Qt::Key_PageUp : Qt::Key_Up);
+        QCOMPARE(worst_difference(w), 0);
+        bar.removeEventFilter(&bar_paints);
+        list.viewport()->removeEventFilter(&line_paints);
     }
 
     void messages_are_recorded_in_order_with_the_title()
