@@ -12,6 +12,11 @@
 
 namespace forms {
 
+namespace {
+// Several times what the longest alignment lines of a search take.
+constexpr int max_drawn_pieces = 512;
+}  // namespace
+
 Container::Container(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,6 +59,9 @@ void Container::setAutoRedraw(bool on) { auto_redraw_ = on; }
 void Container::mark_drawn(const QRegion& area)
 {
     drawn_area_ += area;
+    // Each addition costs as much as the pieces already there: a trace of
+    // thousands of dots keeps its box instead, which a clear repaints whole.
+    if (drawn_area_.rectCount() > max_drawn_pieces) drawn_area_ = drawn_area_.boundingRect();
     update(area);
 }
 

@@ -357,11 +357,20 @@ private slots:
             }
             if (step % 3 == 0) QCOMPARE(worst_difference(w), 0);
         }
+        // A trace of many dots, as spirograph mode draws, kept and not.
+        c.setDrawWidth(1);
+        for (int k = 0; k < 3000; ++k) {
+            c.setAutoRedraw(k % 2 == 0);
+            const double a = 0.05 * k, r = 300 + 0.8 * k;
+            c.PSet(static_cast<float>(3000 + r * std::cos(a)), static_cast<float>(3000 + r * std::sin(a)),
+                   forms::rgb(255, 255, 0));
+        }
+        QCOMPARE(worst_difference(w), 0);
         c.Cls();
         QCOMPARE(worst_difference(w), 0);
         const QImage shown = w.screen()->grabWindow(w.winId()).toImage();
-        for (int y = 0; y < shown.height(); y += 2)
-            for (int x = 0; x < shown.width(); x += 2) {
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
                 const QRgb px = shown.pixel(x, y);
                 QVERIFY2(!(qRed(px) > 60 && qGreen(px) > 60 && qBlue(px) < 30), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
             }
