@@ -224,6 +224,7 @@ void Container::paintEvent(QPaintEvent* e)
     p.setClipRegion(dirty);
     const QColor back = to_qcolor(back_color_);
     for (const QRect& r : dirty) p.fillRect(r, back);
+    painting_ = dirty.translated(-inset_, -inset_);
     paint_decoration(p);
     if (!persistent_.isNull())
         for (const QRect& r : dirty) p.drawImage(r, persistent_, r);
@@ -231,7 +232,6 @@ void Container::paintEvent(QPaintEvent* e)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(inset_, inset_);
-    painting_ = dirty.translated(-inset_, -inset_);
     for (const Item* item : items_) {
         if (!item->Visible() || !painting_.intersects(item->paint_bounds().toAlignedRect())) continue;
         p.save();

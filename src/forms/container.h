@@ -55,7 +55,7 @@ public:
 
     // Offset of the inner area from the widget's edge, in pixels (a border).
     int inset_px() const { return inset_; }
-    // While items paint: the area being repainted, in inner pixels.
+    // While it paints: the area being repainted, in inner pixels.
     const QRegion& painting_region() const { return painting_; }
 
     // A click on the area, or on an item that has no Click of its own.

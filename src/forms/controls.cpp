@@ -10,6 +10,7 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace forms {
 
@@ -515,13 +516,22 @@ void Frame::paint_decoration(QPainter& p)
 {
     const QFontMetrics fm(font());
     const int top = fm.height() / 2;
+    // A repaint of a control inside it (a date box at every step of a
+    // motion) needs neither the border nor the caption.
+    const QRegion& dirty = painting_region();
+    const QRect within_border(2, top + 2, width() - 4, height() - top - 4);
+    const QRect text(7, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
+    const bool border = dirty.isEmpty() || !(dirty - within_border).isEmpty();
+    const bool caption = !caption_.isEmpty() && (dirty.isEmpty() || dirty.intersects(text));
+    if (!border && !caption) return;
     p.save();
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(QRectF(0.5, top + 0.5, width() - 1.0, height() - top - 1.0));
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(QRectF(1.5, top + 1.5, width() - 3.0, height() - top - 3.0));
-    if (!caption_.isEmpty()) {
-        const QRect text(7, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
+    if (border) {
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(QRectF(0.5, top + 0.5, width() - 1.0, height() - top - 1.0));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(QRectF(1.5, top + 1.5, width() - 3.0, height() - top - 3.0));
+    }
+    if (caption) {
         p.fillRect(text, to_qcolor(BackColor()));
         p.setPen(to_qcolor(Container::ForeColor()));
         p.drawText(text, Qt::AlignCenter, caption_);

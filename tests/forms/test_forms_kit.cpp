@@ -5,7 +5,10 @@
 #include "forms/menu.h"
 #include "platform/message_box.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QScreen>
 #include <QtTest>
 
@@ -59,6 +62,33 @@ struct Scene final : forms::Form {
     forms::ScrollBar bar;
 };
 
+// A text box beside a line edit of the same size.
+// And a frame with a box inside it and one across its caption and border.
+struct BoxScene final : forms::Form {
+    BoxScene()
+        : forms::Form(QStringLiteral("Boxes")), box(client(), QStringLiteral("02/23/1915")), plain(&client()),
+          frame(client(), QStringLiteral("Options")), inside(frame, QStringLiteral("2")), across(frame, QStringLiteral("3")),
+          dot(frame, forms::Shape::Circle)
+    {
+        dot.setFillStyle(0);
+        dot.setFillColor(forms::rgb(255, 0, 0));
+        box.Move(120, 120, 1200, 288);
+        plain.setGeometry(box.geometry().translated(0, 30));
+        plain.setText(box.Text());
+        frame.Move(120, 1000, 2500, 1500);
+        inside.Move(300, 300, 600, 288);
+        across.Move(1800, -60, 900, 288);
+    }
+    forms::TextBox box;
+    QLineEdit plain;
+    forms::Frame frame;
+    forms::TextBox inside;
+    forms::TextBox across;
+    forms::Shape dot;
+};
+
+int worst_difference(const QImage& a, const QImage& b);
+
 // A list that grows at its end, as the alignment finder's does.
 struct ListScene final : forms::Form {
     ListScene() : forms::Form(QStringLiteral("List")), list(client()) { list.Move(75, 75, 4000, 2500); }
@@ -85,8 +115,12 @@ struct PaintCounter final : QObject {
 int worst_difference(QWidget& window)
 {
     QCoreApplication::processEvents();
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return worst_difference(window.screen()->grabWindow(window.winId()).toImage(), window.grab().toImage());
+}
+
+int worst_difference(const QImage& a, const QImage& b)
+{
+    const QImage shown = a.convertToFormat(QImage::Format_RGB32), full = b.convertToFormat(QImage::Format_RGB32);
     if (shown.size() != full.size()) return 1000;
     int worst = 0;
     for (int y = 0; y < full.height(); ++y)
@@ -465,6 +499,27 @@ private slots:
         QCOMPARE(worst_difference(w), 0);
         bar.removeEventFilter(&bar_paints);
         list.viewport()->removeEventFilter(&line_paints);
+    }
+
+    void a_frame_repaints_its_border_and_caption_where_a_repaint_meets_them()
+    {
+        BoxScene& w = forms::form<BoxScene>();
+        w.Move(0, 0, 4000, 3600);
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // In a frame: what lies beneath a box or an item repainted is repainted with it.
+        for (int k = 0; k < 3; ++k) {
+            w.inside.setText(QString::number(k));
+            QCOMPARE(worst_difference(w), 0);
+            w.across.setText(QString::number(k));
+            QCOMPARE(worst_difference(w), 0);
+        }
+        for (int k = 0; k < 12; ++k) {
+            w.dot.Move(static_cast<float>(-60 + 45 * k), 600, 100, 100);  // across the border
+            QCOMPARE(worst_difference(w), 0);
+            w.dot.Move(static_cast<float>(200 + 20 * k), static_cast<float>(-60 + 30 * k), 100, 100);  // the caption
+            QCOMPARE(worst_difference(w), 0);
+        }
     }
 
     void messages_are_recorded_in_order_with_the_title()
