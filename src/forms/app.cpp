@@ -1,6 +1,7 @@
 #include "forms/app.h"
 
 #include "forms/controls.h"
+#include "forms/form.h"
 #include "forms/items.h"
 #include "forms/twips.h"
 #include "platform/help.h"
@@ -125,9 +126,14 @@ protected:
             return QObject::eventFilter(o, e);
         // The first widget to receive the key is the focused one.
         if (!o->isWidgetType()) return QObject::eventFilter(o, e);
+        const auto* asker = static_cast<const QWidget*>(o);
+        // A message box or a system dialog has no topic, and a viewer opened
+        // behind it could not be used until it closes: F1 does nothing there.
+        if (const QWidget* modal = QApplication::activeModalWidget();
+            modal && !dynamic_cast<const Form*>(modal) && (modal == asker || modal->isAncestorOf(asker)))
+            return QObject::eventFilter(o, e);
         // Until the main window names the help file (the start-up window), it is the one beside the program.
         const QString file = App().HelpFile.isEmpty() ? App().Path + QStringLiteral("/Orvantis.hlp") : App().HelpFile;
-        const auto* asker = static_cast<const QWidget*>(o);
         platform::show_help(file, help_topic_of(asker), asker);
         return true;
     }

@@ -19,6 +19,8 @@
 #include "support/program.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +174,25 @@ private slots:
         QStringList lines = faults.values();
         lines.sort();
         QVERIFY2(faults.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    // A modal box (a message, a system dialog) has no topic: F1 there opens no
+    // viewer that the box would block.
+    void f1_in_a_modal_box_opens_nothing()
+    {
+        Program program;
+        frm_Moonsjup& moons = forms::form<frm_Moonsjup>();
+        moons.show();
+        QDialog box(&moons);
+        box.setModal(true);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(ok, Qt::Key_F1);
+        QVERIFY(!platform::help_viewer());
+        box.hide();
+        QTest::keyClick(&moons.btn_exit, Qt::Key_F1);
+        QVERIFY(platform::help_viewer());
     }
 
     // The start-up window asks before the main window has named the help file.
