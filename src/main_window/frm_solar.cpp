@@ -319,6 +319,8 @@ void frmSolar::design_menus()
     mnu_sun_image.setChecked(true);
     mnu_sun_image.setEnabled(false);
     mnu_contents.HelpContextID = 1000;
+    // F1 while a menu is open explains the menus.
+    menu_bar().setProperty(forms::help_context_property, 1110);
 }
 
 void frmSolar::wire_handlers()

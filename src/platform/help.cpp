@@ -207,6 +207,8 @@ void show_help(const QString& help_file, int topic, const QWidget* asker)
     last = {help_file, topic};
     // Without a window manager no window may be active: the one that asked tells where it is.
     asker = asker ? asker->window() : QApplication::activeWindow();
+    // An open menu asks for the window it belongs to.
+    if (asker && asker->windowType() == Qt::Popup && asker->parentWidget()) asker = asker->parentWidget()->window();
     const bool first = !viewer;
     if (first) {
         viewer = new HelpViewer;

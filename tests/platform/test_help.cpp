@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QFile>
 #include <QLabel>
@@ -174,6 +175,18 @@ private slots:
         QStringList lines = faults.values();
         lines.sort();
         QVERIFY2(faults.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    void f1_in_an_open_menu_of_the_main_window_explains_the_menus()
+    {
+        Program program;
+        frmSolar& f = test_support::start_main_window();
+        QMenu& options = f.mnu_options.menu();
+        options.popup(f.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QTest::keyClick(&options, Qt::Key_F1);
+        QCOMPARE(platform::last_help_request().topic, 1110);
+        options.hide();
     }
 
     // A modal box (a message, a system dialog) has no topic: F1 there opens no
