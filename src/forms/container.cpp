@@ -3,6 +3,7 @@
 #include "forms/items.h"
 #include "forms/twips.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,6 +16,8 @@ namespace forms {
 namespace {
 // Several times what the longest alignment lines of a search take.
 constexpr int max_drawn_pieces = 512;
+// Far more than the lines of a search.
+constexpr std::size_t max_kept_lines = 256;
 }  // namespace
 
 Container::Container(QWidget* parent) : QWidget(parent)
@@ -67,9 +70,32 @@ void Container::mark_drawn(const QRegion& area)
 
 void Container::Cls()
 {
-    // Only what was drawn is cleared and repainted: a search clears and
-    // draws its few lines again at every step of the motion.
-    if (drawn_area_.isEmpty()) return;
+    settle();
+    if (drawn_area_.isEmpty()) {
+        lines_.clear();
+        lines_only_ = intact_ = true;
+        return;
+    }
+    // A search clears and draws the same lines again several times a step
+    // of the motion: the clear waits for what is drawn next, and the same
+    // lines drawn again leave the surface as it is.
+    if (lines_only_ && intact_ && !lines_.empty()) {
+        pending_ = std::move(lines_);
+        lines_.clear();
+        matched_ = 0;
+        drawn_ = false;
+        if (!settle_posted_) {
+            settle_posted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(settle_event()), Qt::HighEventPriority);
+        }
+        return;
+    }
+    clear_drawn();
+}
+
+// Only what was drawn is cleared and repainted.
+void Container::clear_drawn()
+{
     for (QImage* img : {&persistent_, &transient_}) {
         if (img->isNull()) continue;
         QPainter p(img);
@@ -79,10 +105,33 @@ void Container::Cls()
     drawn_ = transient_drawn_ = false;
     update(drawn_area_);
     drawn_area_ = QRegion();
+    lines_.clear();
+    lines_only_ = intact_ = true;
+}
+
+// A clear that waits: done now, unless the lines drawn since are all the
+// lines it would have cleared; the lines drawn since are drawn again.
+void Container::settle()
+{
+    if (pending_.empty()) return;
+    const bool same = matched_ == pending_.size();
+    pending_.clear();
+    if (same) return;
+    const std::vector<DrawnLine> kept = std::move(lines_);
+    clear_drawn();
+    for (const DrawnLine& l : kept) draw_line(l);
+}
+
+QEvent::Type Container::settle_event()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 void Container::PSet(float x, float y, Color c)
 {
+    settle();
+    lines_only_ = false;
     QImage& img = layer(auto_redraw_);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, smooth_);
@@ -106,17 +155,39 @@ void Container::PSet(float x, float y, Color c)
 
 void Container::Line(float x1, float y1, float x2, float y2, Color c)
 {
-    QImage& img = layer(auto_redraw_);
+    const DrawnLine line{x1, y1, x2, y2, c, draw_width_, smooth_, auto_redraw_};
+    if (!pending_.empty()) {
+        if (matched_ < pending_.size() && pending_[matched_] == line) {
+            // Already on the surface.
+            ++matched_;
+            lines_.push_back(line);
+            drawn_ = true;
+            return;
+        }
+        settle();
+    }
+    draw_line(line);
+}
+
+void Container::draw_line(const DrawnLine& l)
+{
+    if (lines_only_) lines_.push_back(l);
+    if (lines_.size() > max_kept_lines) {
+        // A plot of many lines: not worth keeping.
+        lines_only_ = false;
+        lines_.clear();
+    }
+    QImage& img = layer(l.persistent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, smooth_);
+    p.setRenderHint(QPainter::Antialiasing, l.smooth);
     p.translate(inset_, inset_);
-    p.setPen(QPen(to_qcolor(c), draw_width_, Qt::SolidLine, Qt::RoundCap));
-    const QPointF a(to_px(x1), to_px(y1)), b(to_px(x2), to_px(y2));
+    p.setPen(QPen(to_qcolor(l.color), l.width, Qt::SolidLine, Qt::RoundCap));
+    const QPointF a(to_px(l.x1), to_px(l.y1)), b(to_px(l.x2), to_px(l.y2));
     p.drawLine(a, b);
     drawn_ = true;
-    transient_drawn_ = transient_drawn_ || !auto_redraw_;
+    transient_drawn_ = transient_drawn_ || !l.persistent;
     // A long slanted line in short pieces: its bounding box would be most of the window.
-    const double m = draw_width_ + 1;
+    const double m = l.width + 1;
     const QPointF d = b - a;
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(d.x()), std::abs(d.y())) / 16)));
     QRegion area;
@@ -129,6 +200,8 @@ void Container::Line(float x1, float y1, float x2, float y2, Color c)
 
 void Container::PaintPicture(const QImage& picture, float x, float y, float width, float height)
 {
+    settle();
+    lines_only_ = false;
     QImage& img = layer(auto_redraw_);
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -174,10 +247,14 @@ void Container::item_changed(const QRectF& before_px, const QRectF& after_px)
     // Non-persistent drawing under a moved item is lost, as on a screen; a
     // disc below a pixel (the spirograph's) takes no dot with it.
     if (transient_drawn_ && !transient_.isNull()) {
+        settle();
         QPainter p(&transient_);
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         for (const QRectF& r : {before_px, after_px})
-            if (const QRect c = covered_pixels(r); !c.isEmpty()) p.fillRect(c.translated(inset_, inset_), Qt::transparent);
+            if (const QRect c = covered_pixels(r); !c.isEmpty()) {
+                p.fillRect(c.translated(inset_, inset_), Qt::transparent);
+                intact_ = false;  // the same lines drawn again would show more
+            }
     }
     update(dirty);
 }
@@ -192,6 +269,11 @@ Item* Container::item_at(const QPointF& px) const
 
 bool Container::event(QEvent* e)
 {
+    if (e->type() == settle_event()) {
+        settle_posted_ = false;
+        settle();
+        return true;
+    }
     // A windowless item has no window to carry its tooltip: the container
     // shows the tooltip of the topmost item under the pointer that has one
     // (shapes such as the orbits lie over much of a window and have none).
@@ -219,6 +301,7 @@ void Container::paintEvent(QPaintEvent* e)
     // The dirty areas themselves, not their bounding box: bodies far apart
     // would otherwise repaint everything between them, and large fills and
     // copies are split over threads at a cost far above the work.
+    settle();
     const QRegion& dirty = e->region();
     QPainter p(this);
     p.setClipRegion(dirty);
@@ -249,8 +332,10 @@ void Container::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // A repaint of the whole area loses what was drawn without persistence.
     if (transient_drawn_ && !transient_.isNull()) {
+        settle();
         transient_.fill(Qt::transparent);
         transient_drawn_ = false;
+        intact_ = false;
     }
 }
 

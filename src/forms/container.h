@@ -4,6 +4,7 @@
 
 #include "forms/color.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -85,6 +86,29 @@ private:
     int inset_ = 0;
     // Marks an area drawn on, widget pixels: what the next clear repaints.
     void mark_drawn(const QRegion& area);
+
+    // A line as drawn, with the settings it was drawn with.
+    struct DrawnLine {
+        float x1, y1, x2, y2;
+        Color color;
+        int width;
+        bool smooth, persistent;
+        bool operator==(const DrawnLine&) const = default;
+    };
+    void draw_line(const DrawnLine& l);
+    void clear_drawn();
+    void settle();
+    static QEvent::Type settle_event();
+    // The lines drawn since the last clear, while nothing else was drawn
+    // (lines_only_) and nothing erased any of them (intact_).
+    std::vector<DrawnLine> lines_;
+    bool lines_only_ = true;
+    bool intact_ = true;
+    // A clear not done yet: the lines it would clear, and how many of them
+    // have been drawn again since, in order.
+    std::vector<DrawnLine> pending_;
+    std::size_t matched_ = 0;
+    bool settle_posted_ = false;
 
     QRegion drawn_area_;  // everything drawn since the last clear
     QImage persistent_;  // kept drawing

@@ -410,6 +410,79 @@ private slots:
             }
     }
 
+    void the_same_lines_drawn_again_after_a_clear_repaint_nothing_and_other_lines_show_as_after_a_clear()
+    {
+        Scene& w = forms::form<Scene>();
+        w.Move(0, 0, 6000, 6600);
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        forms::Container& c = w.client();
+        PaintCounter paints;
+        c.installEventFilter(&paints);
+        const forms::Color yellow = forms::rgb(255, 255, 0), cyan = forms::rgb(0, 255, 255);
+        // From a centre to three bodies, as a search draws its groups.
+        auto search = [&](int lines, forms::Color color, float turn = 0) {
+            c.Cls();
+            for (int k = 0; k < lines; ++k) {
+                const double a = 0.3 + turn + 2.1 * k;
+                c.Line(3000, 3000, static_cast<float>(3000 + 2500 * std::cos(a)), static_cast<float>(3000 + 2500 * std::sin(a)),
+                       color);
+            }
+        };
+        auto at_px = [&](int k, double r) {
+            const double a = 0.3 + 2.1 * k;
+            return QPoint(qRound(forms::to_px(static_cast<float>(3000 + r * std::cos(a)))),
+                          qRound(forms::to_px(static_cast<float>(3000 + r * std::sin(a)))));
+        };
+        auto shown = [&](QPoint p) {
+            // A clear that waited is done in the pending events, and repainted in the next.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            return w.screen()->grabWindow(w.winId()).toImage().pixelColor(c.mapTo(&w, p));
+        };
+        search(3, yellow);
+        QCOMPARE(worst_difference(w), 0);
+        const QColor drawn = shown(at_px(2, 1800));
+        QVERIFY(drawn.red() > 100 && drawn.blue() < 100);
+
+        // A search of the same day again, twice: nothing to repaint.
+        paints.paints = 0;
+        search(3, yellow);
+        QVERIFY(c.has_drawing());
+        search(3, yellow);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.paints, 0);
+        QCOMPARE(shown(at_px(2, 1800)), drawn);
+
+        // Fewer lines: the last one goes, as after a clear.
+        search(2, yellow);
+        QCOMPARE(shown(at_px(2, 1800)), QColor(0, 0, 0));
+        QCOMPARE(worst_difference(w), 0);
+        // The same lines in another colour, and lines that moved.
+        search(2, cyan);
+        QCOMPARE(shown(at_px(1, 1800)).red(), 0);
+        search(2, cyan, 0.05f);
+        QCOMPARE(worst_difference(w), 0);
+        // A clear that nothing follows.
+        c.Cls();
+        QVERIFY(!c.has_drawing());
+        QCOMPARE(shown(at_px(0, 1800)), QColor(0, 0, 0));
+        QCOMPARE(worst_difference(w), 0);
+
+        // A body moved across a line erases a piece of it: the same lines
+        // drawn again make it whole.
+        search(3, yellow);
+        const QPoint under = at_px(0, 1500);
+        const float x = forms::to_twips(under.x()) - 78, y = forms::to_twips(under.y()) - 78;
+        w.disc.Move(x, y, 157, 157);
+        w.disc.Move(x + 2000, y, 157, 157);
+        QCOMPARE(shown(under), QColor(0, 0, 0));
+        search(3, yellow);
+        QVERIFY(shown(under).red() > 100);
+        QCOMPARE(worst_difference(w), 0);
+        c.removeEventFilter(&paints);
+    }
+
     void a_scroll_bar_repaints_only_when_its_thumb_moves()
     {
         Scene& w = forms::form<Scene>();
