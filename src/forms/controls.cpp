@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,10 +48,28 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         painted_ = look();
-        QScrollBar::paintEvent(e);
+        // Qt fills the tall groove through its thread pool, whose waking costs
+        // more than the drawing: drawn in strips of rows instead, unless the
+        // pointer is on it or a button is down (which part shows lit or
+        // pressed only QScrollBar's own drawing knows).
+        if (height() <= strip_rows || underMouse() || QApplication::mouseButtons() != Qt::NoButton) {
+            QScrollBar::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.subControls = QStyle::SC_All;
+        opt.activeSubControls = QStyle::SC_None;
+        const QRect area = e->rect();
+        for (int top = area.top(); top <= area.bottom(); top += strip_rows) {
+            p.setClipRect(QRect(area.left(), top, area.width(), std::min(strip_rows, area.bottom() + 1 - top)));
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &p, this);
+        }
     }
 
 private:
+    static constexpr int strip_rows = 64;
     static QEvent::Type look_check_event()
     {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());

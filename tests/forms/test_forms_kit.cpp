@@ -566,6 +566,16 @@ private slots:
         const qint64 viewport_area = qint64(list.viewport()->width()) * list.viewport()->height();
         QVERIFY2(line_paints.largest_area < viewport_area / 4,
                  qPrintable(QStringLiteral("%1 of %2").arg(line_paints.largest_area).arg(viewport_area)));
+        // Its scroll bar looks as Qt's own does, in every place of the thumb.
+        QScrollBar plain(Qt::Vertical);
+        plain.resize(bar.size());
+        plain.setRange(bar.minimum(), bar.maximum());
+        plain.setPageStep(bar.pageStep());
+        for (const int v : {bar.minimum(), bar.maximum() / 3, bar.maximum()}) {
+            bar.setValue(v);
+            plain.setValue(v);
+            QCOMPARE(worst_difference(bar.grab().toImage(), plain.grab().toImage()), 0);
+        }
         // Scrolled back by the user, a line at a time and a page at a time.
         list.setFocus();
         for (int k = 0; k < 30; ++k) QTest::keyClick(&list, k % 10 == 9 ? Qt::Key_PageUp : Qt::Key_Up);
