@@ -1,6 +1,11 @@
 #pragma once
-// What the benchmarks share: a clock and the process's memory figures.
+// What the benchmarks share: the program's set-up, a clock and the process's
+// memory figures.
 
+#include "forms/app.h"
+#include "shared/general.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
@@ -10,6 +15,18 @@
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// What the program does after creating its application object (the pictures
+// and the help file are found beside the benchmark, where the build puts them).
+inline void set_up_program()
+{
+    QApplication::setApplicationName(QStringLiteral("Orvantis"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::install_design_font();
+    forms::install_help_key();
+    GENERAL::app_path = QCoreApplication::applicationDirPath();
+    forms::App().Path = GENERAL::app_path;
+}
 
 inline double ms_between(Clock::time_point a, Clock::time_point b)
 {

@@ -58,12 +58,8 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvantis"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::install_design_font();
+    bench::set_up_program();
     forms::set_motion_paced(false);
-    GENERAL::app_path = QCoreApplication::applicationDirPath();
-    forms::App().Path = GENERAL::app_path;
     const int redraws = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
 
     forms::form<frmSolar>();

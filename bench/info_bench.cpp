@@ -40,11 +40,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvantis"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::install_design_font();
-    GENERAL::app_path = QCoreApplication::applicationDirPath();
-    forms::App().Path = GENERAL::app_path;
+    bench::set_up_program();
 
     frmSolar& f = forms::form<frmSolar>();
     bench::FirstPaint shown;

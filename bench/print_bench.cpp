@@ -4,6 +4,8 @@
 //
 //   print_bench [runs]        (default 5; offscreen unless QT_QPA_PLATFORM is set)
 
+#include "bench_support.h"
+
 #include "forms/app.h"
 #include "forms/form.h"
 #include "info_print/c_word_wrap.h"
@@ -43,11 +45,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvantis"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::install_design_font();
-    GENERAL::app_path = QCoreApplication::applicationDirPath();
-    forms::App().Path = GENERAL::app_path;
+    bench::set_up_program();
     QTemporaryDir out;
     platform::RecordingPrintDialogs dialogs;
     platform::set_current_printer(platform::pdf_printer_name);

@@ -72,12 +72,7 @@ int main(int argc, char* argv[])
     forms::set_motion_paced(false);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvantis"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    forms::install_design_font();
-    forms::install_help_key();
-    GENERAL::app_path = QCoreApplication::applicationDirPath();
-    forms::App().Path = GENERAL::app_path;
+    bench::set_up_program();
 
     // The opening animation: from the first of its pending-event runs to the
     // first run after it.

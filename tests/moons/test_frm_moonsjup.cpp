@@ -5,6 +5,7 @@
 #include "orrery/orbital_model.h"
 #include "platform/help.h"
 #include "platform/regional.h"
+#include "support/files.h"
 #include "support/program.h"
 #include "support/stack_watch.h"
 
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 using test_support::Program;
+using test_support::read_all;
+using test_support::write_all;
 
 namespace {
 
@@ -21,19 +24,6 @@ QString prompts(const Program& p)
 {
     const std::vector<QString> all = p.messages.prompts();
     return QStringList(all.begin(), all.end()).join(QLatin1Char('|'));
-}
-
-QByteArray read_all(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void write_all(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 void type_into(forms::TextBox& box, const QString& text)

@@ -3,6 +3,7 @@
 
 #include "moons/frm_moonsjup.h"
 #include "moons/time_zones.h"
+#include "support/files.h"
 #include "support/program.h"
 
 #include <QClipboard>
@@ -12,21 +13,10 @@
 #include <sys/stat.h>
 
 using test_support::Program;
+using test_support::read_all;
+using test_support::write_all;
 
 namespace {
-
-QByteArray read_all(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void write_all(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray file_of(const QByteArray& index, const QByteArray& dst, const QByteArray& offset, const QByteArray& tilt)
 {
