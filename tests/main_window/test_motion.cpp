@@ -176,15 +176,25 @@ private slots:
         QVERIFY(!moons.moons_running);
     }
 
-    void a_speed_out_of_range_is_reported_and_the_motion_goes_on_data()
+    // Typed while running: a speed out of range is reported and the motion goes
+    // on at its old speed; the top of the range is taken at once.
+    void a_speed_typed_while_running_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("above") << "10001";
-        QTest::newRow("below") << "-5";
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<std::vector<int>>("after_each_pass");
+        const QString refused = QStringLiteral("Enter a speed between 0 and 10000");
+        const std::vector<int> old_speed{100, 100, 101, 102, 103};
+        QTest::newRow("above") << "10001" << refused << old_speed;
+        QTest::newRow("below") << "-5" << refused << old_speed;
+        // Begins afresh on the day reached, then 100 days a pass.
+        QTest::newRow("10000, the top") << "10000" << QString() << std::vector<int>{100, 100, 100, 100, 200};
     }
-    void a_speed_out_of_range_is_reported_and_the_motion_goes_on()
+    void a_speed_typed_while_running()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(std::vector<int>, after_each_pass);
         frmSolar& f = start_main_window();
         f.HScroll1.setValue(100);
         std::vector<int> values;
@@ -194,9 +204,9 @@ private slots:
             if (pass == 5) queue_user_action([&f] { f.mnu_start.action()->trigger(); });
         });
         QTest::mouseClick(&f.btn_test, Qt::LeftButton);
-        QCOMPARE(program->messages.prompts(), std::vector<QString>{"Enter a speed between 0 and 10000"});
+        QCOMPARE(program->messages.prompts(), message.isEmpty() ? std::vector<QString>{} : std::vector{message});
         QCOMPARE(f.txt_step.Text(), QStringLiteral("10000"));
-        QCOMPARE(std::vector<int>(values.begin(), values.begin() + 5), (std::vector<int>{100, 100, 101, 102, 103}));
+        QCOMPARE(std::vector<int>(values.begin(), values.begin() + 5), after_each_pass);
         QCOMPARE(f.btn_test.Caption(), QStringLiteral("Start"));
     }
 

@@ -3,6 +3,7 @@
 #include "main_window/panel_driver.h"
 #include "shared/body_table.h"
 #include "support/program.h"
+#include "support/views.h"
 
 #include <QtTest>
 #include <cmath>
@@ -96,42 +97,58 @@ private slots:
         QCOMPARE(f.txt_planets_scale.Text(), QStringLiteral("5000"));
     }
 
-    void scale_boxes_keep_their_limits_data()
+    // The range ends of the panel's boxes: what each takes and what it refuses,
+    // on Enter and on leaving the box.
+    void panel_boxes_keep_their_limits_data()
     {
-        QTest::addColumn<bool>("planets");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kept");
-        for (const bool planets : {false, true}) {
-            const char* box = planets ? "planets: " : "orbits: ";
-            QTest::addRow("%szero", box) << planets << "0" << too_small << "50";
-            QTest::addRow("%snot a number", box) << planets << "big" << too_small << "50";
-            QTest::addRow("%sabove", box) << planets << "10000001" << too_large << "10000000";
-            QTest::addRow("%slimit", box) << planets << "50" << QString() << "50";
+        for (const char* box : {"orbits", "planets"}) {
+            QTest::addRow("%s: zero", box) << box << "0" << too_small << "50";
+            QTest::addRow("%s: not a number", box) << box << "big" << too_small << "50";
+            QTest::addRow("%s: above", box) << box << "10000001" << too_large << "10000000";
+            QTest::addRow("%s: limit", box) << box << "50" << QString() << "50";
         }
+        const QString diameter = QStringLiteral("Minimum diameter must be between 1 and 100.");
+        QTest::newRow("minimum: below") << "minimum" << "0" << diameter << "3";
+        QTest::newRow("minimum: 1, the bottom") << "minimum" << "1" << QString() << "1";
+        QTest::newRow("minimum: 100, the top") << "minimum" << "100" << QString() << "100";
+        QTest::newRow("minimum: above") << "minimum" << "101" << diameter << "3";
+        const QString speed = QStringLiteral("Enter a speed between 0 and 10000");
+        QTest::newRow("speed: below") << "speed" << "-1" << speed << "10000";
+        QTest::newRow("speed: 0, the bottom") << "speed" << "0" << QString() << "0";
+        QTest::newRow("speed: 10000, the top") << "speed" << "10000" << QString() << "10000";
+        QTest::newRow("speed: above") << "speed" << "10001" << speed << "10000";
     }
-    void scale_boxes_keep_their_limits()
+    void panel_boxes_keep_their_limits()
     {
-        QFETCH(bool, planets);
+        QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, kept);
         frmSolar& f = start_main_window();
         f.chk_to_scale.setValue(1);
         f.chk_planets_to_scale.setValue(1);
-        forms::TextBox& box = planets ? f.txt_planets_scale : f.txt_scale;
-        type_into(box, typed);
+        forms::TextBox& text_box = box == "orbits"    ? f.txt_scale
+                                   : box == "planets" ? f.txt_planets_scale
+                                   : box == "minimum" ? f.txt_min_dia
+                                                      : f.txt_step;
+        type_into(text_box, typed);
         QCOMPARE(program->messages.prompts(), message.isEmpty() ? std::vector<QString>{} : std::vector{message});
-        QCOMPARE(box.Text(), kept);
+        QCOMPARE(text_box.Text(), kept);
         // Leaving the box checks it the same way.
-        type_into(box, typed, false);
-        QTest::keyClick(&box, Qt::Key_Tab);
+        type_into(text_box, typed, false);
+        QTest::keyClick(&text_box, Qt::Key_Tab);
         QCOMPARE(program->messages.messages.size(), message.isEmpty() ? 0u : 2u);
-        QCOMPARE(box.Text(), kept);
-        if (planets)  // raised to the minimum of 3 pixels
+        QCOMPARE(text_box.Text(), kept);
+        if (box == "planets")  // raised to the minimum of 3 pixels
             QCOMPARE(f.Jupiter.Width(), float(std::max(142800.0 / kept.toDouble(), 45.0)));
-        else
+        else if (box == "orbits")
             QCOMPARE(f.orbit_scale, kept.toFloat());
+        else if (box == "minimum")  // Pluto to scale is 11.5 twips, below every minimum
+            QCOMPARE(f.Pluto.Width(), kept.toFloat() * 15);
     }
 
     void minimum_diameter()
@@ -206,14 +223,7 @@ private slots:
         QVERIFY(forms::loaded<frm_alignments>() == nullptr);
     }
 
-    void closing_while_a_layout_waits_touches_nothing_more_data()
-    {
-        QTest::addColumn<QString>("view");
-        QTest::newRow("Sun-centred discs") << "";
-        QTest::newRow("Earth-centred discs") << "E";
-        QTest::newRow("Sun-centred pictures") << "I";
-        QTest::newRow("Earth-centred pictures") << "EI";
-    }
+    void closing_while_a_layout_waits_touches_nothing_more_data() { add_view_rows(); }
     void closing_while_a_layout_waits_touches_nothing_more()
     {
         QFETCH(QString, view);

@@ -329,11 +329,26 @@ private slots:
         QCOMPARE(f.step_minutes, float(text.toInt()));
     }
 
+    // One pass of 30 minutes: the day holds up to 23:59 and turns only past it.
+    void motion_rolls_over_midnight_into_the_next_day_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("to 23:59") << "11:29 PM" << 1439 << "11:59:00 PM" << "1/1/2000";
+        QTest::newRow("to midnight") << "11:30 PM" << 0 << "12:00:00 AM" << "1/2/2000";
+        QTest::newRow("past midnight") << "11:50 PM" << 20 << "12:20:00 AM" << "1/2/2000";
+    }
     void motion_rolls_over_midnight_into_the_next_day()
     {
+        QFETCH(QString, start);
+        QFETCH(int, minute);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
         frm_Moonsjup& f = shown();
         set_date_2000(f);
-        f.HScroll2.setValue(1430);
+        type_into(f.txt_time, start);
         QCOMPARE(f.txt_step2.Text(), QStringLiteral("30"));
         const int day = f.HScroll1.Value();
         // Stop after the first pass.
@@ -341,10 +356,10 @@ private slots:
         QTest::mouseClick(&f.btn_test2, Qt::LeftButton);
         QCOMPARE(f.btn_test2.Caption(), QStringLiteral("Start"));
         QVERIFY(!f.moons_running);
-        QCOMPARE(f.HScroll2.Value(), 20);
-        QCOMPARE(f.HScroll1.Value(), day + 1);
-        QCOMPARE(f.txt_time.Text(), QStringLiteral("12:20:00 AM"));
-        QCOMPARE(f.txt_date.Text(), QStringLiteral("1/2/2000"));
+        QCOMPARE(f.HScroll2.Value(), minute);
+        QCOMPARE(f.HScroll1.Value(), day + (minute == 1439 ? 0 : 1));
+        QCOMPARE(f.txt_time.Text(), time);
+        QCOMPARE(f.txt_date.Text(), date);
         QCOMPARE(f.no_redraw, std::int16_t(0));
         QVERIFY(moons_follow_the_model(f));
     }
@@ -626,23 +641,34 @@ private slots:
         QVERIFY(program->messages.messages.empty());
     }
 
-    void saved_list_index_rounds_halves_to_even_data()
+    // Lines a file may hold, read without a message. The daylight-saving line
+    // takes 0, 1 and 2 (greyed); only 1 moves the moons by an hour.
+    void saved_lines_are_taken_data()
     {
-        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("index_line");
+        QTest::addColumn<QByteArray>("dst_line");
         QTest::addColumn<int>("index");
-        QTest::newRow("13.5") << QByteArray("13.5") << 14;
-        QTest::newRow("12.5") << QByteArray("12.5") << 12;
-        QTest::newRow("print form") << QByteArray(" 30 ") << 30;
+        QTest::addColumn<int>("dst");
+        QTest::newRow("index 13.5") << QByteArray("13.5") << QByteArray("0") << 14 << 0;
+        QTest::newRow("index 12.5") << QByteArray("12.5") << QByteArray("0") << 12 << 0;
+        QTest::newRow("print form") << QByteArray(" 30 ") << QByteArray(" 1 ") << 30 << 1;
+        QTest::newRow("daylight saving 2") << QByteArray("13") << QByteArray("2") << 13 << 2;
     }
-    void saved_list_index_rounds_halves_to_even()
+    void saved_lines_are_taken()
     {
-        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, index_line);
+        QFETCH(QByteArray, dst_line);
         QFETCH(int, index);
-        write_all(ini(), "Generated file - do not edit!\r\n" + line + "\r\n0\r\n+0\r\n3.0\r\n \r\n");
-        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
+        QFETCH(int, dst);
+        write_all(ini(), "Generated file - do not edit!\r\n" + index_line + "\r\n" + dst_line + "\r\n+0\r\n3.0\r\n \r\n");
+        frm_Moonsjup& f = shown();
         QCOMPARE(f.cmb_time_zone.ListIndex(), index);
         QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("0"));
+        QCOMPARE(f.chk_DST.Value(), dst);
+        QCOMPARE(f.dst_hours, dst == 1 ? 1.0f : 0.0f);
         QVERIFY(program->messages.messages.empty());
+        set_date_2000(f);
+        QVERIFY(moons_follow_the_model(f));
     }
 
     void a_damaged_file_is_reported_once_data()

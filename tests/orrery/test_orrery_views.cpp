@@ -5,10 +5,12 @@
 #include "orrery/orbital_model.h"
 #include "shared/body_table.h"
 #include "support/main_window.h"
+#include "support/views.h"
 
 #include <QtTest>
 #include <cmath>
 
+using test_support::add_view_rows;
 using test_support::box_centre;
 using test_support::centre_of;
 using test_support::Program;
@@ -18,6 +20,15 @@ using test_support::start_main_window;
 namespace {
 
 bool near(double a, double b, double tolerance = 0.01) { return std::abs(a - b) <= tolerance; }
+
+// Replaces the box's text by typing and confirms it with Enter.
+void type_and_enter(forms::TextBox& box, const QString& text)
+{
+    box.setFocus(Qt::OtherFocusReason);
+    box.selectAll();
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, Qt::Key_Return);
+}
 
 QString where(const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3); }
 
@@ -37,6 +48,17 @@ class TestOrreryViews : public QObject {
         set_units_of_75(f);
         f.txt_min_dia.setText(QStringLiteral("4"));  // 60 twips
         f.mnu_images.action()->trigger();
+        return f;
+    }
+
+    // Chosen from the menus, as a user does; the pictures beside the program first.
+    frmSolar& start_in_view(const QString& view)
+    {
+        const bool pictures = view.contains(QLatin1Char('I'));
+        if (pictures) test_support::install_body_pictures(*program);
+        frmSolar& f = start_main_window();
+        if (pictures) f.mnu_images.action()->trigger();
+        if (view.contains(QLatin1Char('E'))) f.mnu_ec.action()->trigger();
         return f;
     }
 
@@ -110,16 +132,47 @@ private slots:
         QVERIFY(std::hypot(moon.x(), moon.y()) < 0.5);
     }
 
+    // ---- Bodies to scale, in each of the four views
+
+    void planets_to_scale_use_each_bodys_own_diameter_data() { add_view_rows(); }
     void planets_to_scale_use_each_bodys_own_diameter()
     {
-        frmSolar& f = start_main_window();
-        f.chk_planets_to_scale.setValue(1);
-        f.txt_planets_scale.setText(QStringLiteral("20"));
-        f.txt_min_dia.setText(QStringLiteral("0"));
-        f.mnu_ec.action()->trigger();
-        QCOMPARE(f.Neptune.Width(), 49528.0f / 20);
-        QCOMPARE(f.Pluto.Width(), 2300.0f / 20);
-        QCOMPARE(f.Luna.Width(), 3476.0f / 20);
+        QFETCH(QString, view);
+        frmSolar& f = start_in_view(view);
+        const bool pictures = view.contains(QLatin1Char('I'));
+        QTest::mouseClick(&f.chk_planets_to_scale, Qt::LeftButton);
+        type_and_enter(f.txt_planets_scale, QStringLiteral("50"));
+        QVERIFY(program->messages.messages.empty());
+        // Each above the minimum of 3 pixels; the Moon's own diameter, not the Earth's.
+        const std::pair<int, double> diameters[] = {
+            {body::Earth, 12756}, {body::Moon, 3476}, {body::Neptune, 49528}, {body::Pluto, 2300}};
+        for (const auto& [i, km] : diameters) {
+            const forms::Item& shown = pictures ? static_cast<const forms::Item&>(*f.picture[i]) : *f.disc[i];
+            QVERIFY(shown.Visible());
+            QCOMPARE(shown.Width(), float(km / 50));
+            QCOMPARE(shown.Height(), shown.Width());
+        }
+    }
+
+    // A Sun smaller than the minimum diameter is drawn at the minimum, not lost.
+    void sun_to_scale_keeps_the_minimum_diameter_data() { add_view_rows(); }
+    void sun_to_scale_keeps_the_minimum_diameter()
+    {
+        QFETCH(QString, view);
+        frmSolar& f = start_in_view(view);
+        QTest::mouseClick(&f.chk_planets_to_scale, Qt::LeftButton);
+        type_and_enter(f.txt_planets_scale, QStringLiteral("10000000"));
+        QTest::mouseClick(&f.chk_sun_to_scale, Qt::LeftButton);
+        QCOMPARE(f.chk_sun_to_scale.Value(), 1);
+        QVERIFY(program->messages.messages.empty());
+        // 1,400,000 km over 10,000,000 is 0.14 twips; the minimum is 3 pixels.
+        for (const forms::Item* sun : std::initializer_list<const forms::Item*>{&f.Sun, &f.img_Sun}) {
+            if (!sun->Visible()) continue;
+            QCOMPARE(sun->Width(), 45.0f);
+            QCOMPARE(sun->Height(), 45.0f);
+            QCOMPARE(centre_of(*sun), QPointF(f.sun_x, f.sun_y));
+        }
+        QVERIFY(f.Sun.Visible() != f.img_Sun.Visible());
     }
 
     void finder_date_follows_even_while_hidden()
