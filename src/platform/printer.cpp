@@ -3,13 +3,20 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace platform {
 
@@ -215,6 +222,54 @@ void reset_current_printer() { current().reset(); }
 
 // ---- Dialogs
 
+PdfPageSetupDialog::PdfPageSetupDialog(QPrinter& printer, const QString& title, QWidget* parent)
+    : QDialog(parent),
+      printer_(printer),
+      paper_size_(new QComboBox),
+      portrait_(new QRadioButton(QStringLiteral("P&ortrait"))),
+      landscape_(new QRadioButton(QStringLiteral("&Landscape")))
+{
+    setWindowTitle(title);
+    const QPageSize current = printer.pageLayout().pageSize();
+    for (const QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
+                                           QPageSize::Tabloid, QPageSize::A3, QPageSize::A4, QPageSize::A5,
+                                           QPageSize::B5})
+        paper_size_->addItem(QPageSize::name(id), int(id));
+    int at = paper_size_->findData(int(current.id()));
+    if (at < 0) {
+        // A size set elsewhere stays on offer, as it is.
+        paper_size_->addItem(current.name(), -1);
+        at = paper_size_->count() - 1;
+    }
+    paper_size_->setCurrentIndex(at);
+    (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
+
+    auto* paper = new QFormLayout;
+    paper->addRow(QStringLiteral("&Paper size:"), paper_size_);
+    auto* orientation = new QGroupBox(QStringLiteral("Orientation"));
+    auto* options = new QVBoxLayout(orientation);
+    options->addWidget(portrait_);
+    options->addWidget(landscape_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(paper);
+    layout->addWidget(orientation);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PdfPageSetupDialog::accept()
+{
+    if (const int id = paper_size_->currentData().toInt(); id >= 0)
+        printer_.setPageSize(QPageSize(QPageSize::PageSizeId(id)));
+    printer_.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QDialog::accept();
+}
+
 namespace {
 
 // A dialog that waits for the user shows the normal pointer, even inside long work.
@@ -239,6 +294,10 @@ public:
     bool printer_setup(QPrinter& printer, const QString& title) override
     {
         const NormalPointer pointer;
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            PdfPageSetupDialog dialog(printer, title, QApplication::activeWindow());
+            return dialog.exec() == QDialog::Accepted;
+        }
         QPageSetupDialog dialog(&printer, QApplication::activeWindow());
         dialog.setWindowTitle(title);
         return dialog.exec() == QDialog::Accepted;

@@ -6,6 +6,7 @@
 // list offers a PDF printer, which asks for the file's name when a document
 // begins. A document begins with its first output.
 
+#include <QDialog>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -13,8 +14,11 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QPainter;
 class QPrinter;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace platform {
@@ -102,6 +106,28 @@ public:
     virtual std::optional<QString> pdf_file_name(const QString& suggested) = 0;
     // The system's printer set-up dialog on the printer's settings; false when cancelled.
     virtual bool printer_setup(QPrinter& printer, const QString& title) = 0;
+};
+
+// The set-up dialog of the PDF printer, whose only settings are the paper's
+// size and its orientation: the system's page set-up dialog serves real
+// printers only. Confirming applies the choice to the printer.
+class PdfPageSetupDialog final : public QDialog {
+public:
+    PdfPageSetupDialog(QPrinter& printer, const QString& title, QWidget* parent = nullptr);
+
+    QComboBox& paper_size() { return *paper_size_; }
+    QRadioButton& portrait() { return *portrait_; }
+    QRadioButton& landscape() { return *landscape_; }
+    QPushButton& ok_button() { return *ok_; }
+
+    void accept() override;
+
+private:
+    QPrinter& printer_;
+    QComboBox* paper_size_;
+    QRadioButton* portrait_;
+    QRadioButton* landscape_;
+    QPushButton* ok_ = nullptr;
 };
 
 // Replaces the dialogs (nullptr restores the real ones).

@@ -14,6 +14,9 @@
 #include "info_print/pdf_pages.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using test_support::start_main_window;
@@ -66,6 +69,25 @@ QRect scale_frame_in_copy(frmSolar& f)
     return QRect(client + QPoint(qRound(f.Frame_scales.Left() / 15), qRound(f.Frame_scales.Top() / 15)),
                  QSize(qRound(f.Frame_scales.Width() / 15), qRound(f.Frame_scales.Height() / 15)));
 }
+
+// Acts on the next modal dialog from inside its own event loop, once it is up, as its user does.
+class WhenModal {
+public:
+    explicit WhenModal(std::function<void(QWidget&)> act) : act_(std::move(act))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible()) return;
+            poll_.stop();
+            act_(*dialog);
+        });
+        poll_.start(5);
+    }
+
+private:
+    std::function<void(QWidget&)> act_;
+    QTimer poll_;
+};
 
 }  // namespace
 
@@ -300,6 +322,63 @@ private slots:
         // Landscape from the dialog counts at once; the options are not refreshed.
         QVERIFY(GENERAL::page_layout.page_image_width != portrait_width);
         QVERIFY(ps.optOrientation_0.Value());
+    }
+
+    void printer_setup_on_the_pdf_printer_offers_paper_and_orientation()
+    {
+        // The system's page set-up dialog warns on a file printer, and its preview on a pixel-sized font.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QPageSetupDialog|QFont")));
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        platform::set_print_dialogs(nullptr);
+        bool answered = false;
+        const auto open_setup = [&](const std::function<void(platform::PdfPageSetupDialog&)>& user) {
+            answered = false;
+            WhenModal when([&](QWidget& up) {
+                auto* dialog = dynamic_cast<platform::PdfPageSetupDialog*>(&up);
+                if (!dialog) {
+                    up.close();
+                    return;
+                }
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Printer Setup"));
+                user(*dialog);
+                answered = true;
+            });
+            QTest::mouseClick(&ps.btn_set_printer, Qt::LeftButton);
+        };
+        const auto radio = [](QRadioButton& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(6, b.height() / 2)); };
+
+        open_setup([&](platform::PdfPageSetupDialog& d) {
+            QVERIFY(d.portrait().isChecked());
+            QTest::keyClick(&d, Qt::Key_P, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), &d.paper_size());
+            QTest::keyClicks(&d.paper_size(), QStringLiteral("A4"));
+            radio(d.landscape());
+            QTest::mouseClick(&d.ok_button(), Qt::LeftButton);
+        });
+        QVERIFY(answered);
+        QVERIFY(!QApplication::activeModalWidget());
+        const platform::Printer& printer = platform::current_printer();
+        QCOMPARE(printer.Orientation(), 2);
+        // A4 across: 842 x 595 points.
+        QCOMPARE(qRound(printer.Width()), 842 * 20);
+        QCOMPARE(qRound(printer.Height()), 595 * 20);
+
+        // It opens on the printer's settings; cancelling changes nothing.
+        open_setup([&](platform::PdfPageSetupDialog& d) {
+            QCOMPARE(d.paper_size().currentText(), QStringLiteral("A4"));
+            QVERIFY(d.landscape().isChecked());
+            radio(d.portrait());
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        QVERIFY(answered);
+        QCOMPARE(printer.Orientation(), 2);
+
+        // The print comes out on that sheet.
+        platform::set_print_dialogs(&printing->dialogs);
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("a4.pdf"));
+        QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
+        QCOMPARE(test_support::pdf_page_image(printing->pdf(QStringLiteral("a4.pdf"))).size(), QSize(842, 595));
     }
 
     void print_puts_the_copy_where_the_preview_shows_it_at_094()
