@@ -1,7 +1,8 @@
 #include "platform/help.h"
 
+#include "platform/small_file.h"
+
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -26,12 +27,41 @@ constexpr int contents_topic = 1000;
 HelpRequest last;
 
 // Leaves a screen's worth of room below the last topic, so that every
-// topic's heading can be scrolled to the top of the view.
+// topic's heading can be scrolled to the top of the view. Shows the help
+// file as it was read when help was asked for, and reads what the file
+// refers to (a picture, a style sheet) as boundedly as the file itself.
 class HelpBrowser final : public QTextBrowser {
+public:
+    // A file changed since it was shown is shown anew.
+    void take_file(const QUrl& url, const QByteArray& bytes)
+    {
+        if (url == file_url && bytes == file_bytes) return;
+        file_url = url;
+        file_bytes = bytes;
+        setSource({});
+    }
+    // Forgets the file: asking for it again loads it afresh.
+    void show_message(const QString& html)
+    {
+        take_file({}, {});
+        clearHistory();
+        setHtml(html);
+    }
+
 protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (name.adjusted(QUrl::RemoveFragment) == file_url) return file_bytes;
+        if (!name.isLocalFile()) return {};
+        const SmallFileRead read = read_small_file(name.toLocalFile(), most_help_bytes);
+        if (read.status != SmallFileRead::ok) return {};
+        return type == QTextDocument::ImageResource ? QVariant(read.bytes) : QVariant(QString::fromUtf8(read.bytes));
+    }
+
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
     {
-        const bool new_document = name.adjusted(QUrl::RemoveFragment) != source().adjusted(QUrl::RemoveFragment);
+        const bool new_document =
+            source().isEmpty() || name.adjusted(QUrl::RemoveFragment) != source().adjusted(QUrl::RemoveFragment);
         QTextBrowser::doSetSource(name, type);
         if (!new_document) return;
         QTextFrameFormat root = document()->rootFrame()->frameFormat();
@@ -48,7 +78,39 @@ protected:
             document()->rootFrame()->setFrameFormat(root);
         }
     }
+
+private:
+    QUrl file_url;
+    QByteArray file_bytes;
 };
+
+// Why the help file cannot be shown, or nothing when it can.
+QString trouble_with(const QString& file, const SmallFileRead& read)
+{
+    const QString name = QStringLiteral("<b>%1</b>").arg(file.toHtmlEscaped());
+    QString text;
+    switch (read.status) {
+    case SmallFileRead::ok:
+        if (!read.bytes.isEmpty()) return {};
+        text = QStringLiteral("The help file %1 is empty.");
+        break;
+    case SmallFileRead::missing:
+        text = QStringLiteral("The help file %1 could not be found.");
+        break;
+    case SmallFileRead::not_regular:
+        text = QStringLiteral("The help file %1 is not a file and cannot be shown.");
+        break;
+    case SmallFileRead::too_large:
+        text = QStringLiteral("The help file %1 is larger than %2 MB and cannot be shown.")
+                   .arg(QStringLiteral("%1"), QString::number(most_help_bytes / (1024 * 1024)));
+        break;
+    case SmallFileRead::unreadable:
+        text = QStringLiteral("The help file %1 could not be read (%2).")
+                   .arg(QStringLiteral("%1"), read.error.toHtmlEscaped());
+        break;
+    }
+    return QStringLiteral("<p>%1</p>").arg(text.arg(name));
+}
 
 class HelpViewer final : public QWidget {
 public:
@@ -118,14 +180,18 @@ public:
         connect(find_again, &QShortcut::activated, this, [this] { find_next(); });
     }
 
+    // Read at every request, never blocking on what is not a file and never
+    // more than a help file can hold.
     void open(const QString& file, int topic)
     {
-        if (!QFileInfo::exists(file)) {
-            browser->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be found.</p>")
-                                 .arg(file.toHtmlEscaped()));
+        const SmallFileRead read = read_small_file(file, most_help_bytes);
+        if (const QString trouble = trouble_with(file, read); !trouble.isEmpty()) {
+            help_file.clear();
+            browser->show_message(trouble);
             return;
         }
         help_file = file;
+        browser->take_file(QUrl::fromLocalFile(file), read.bytes);
         go_to(topic > 0 ? topic : contents_topic);
     }
 

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace platform {
 
+// The largest help file shown: many times the program's own, read in a blink.
+inline constexpr long long most_help_bytes = 2 * 1024 * 1024;
+
 // Opens the viewer (modeless) on a topic, beside the window of `asker` (the
 // active window when none is given); topic 0 shows the contents (topic 1000).
 void show_help(const QString& help_file, int topic, const QWidget* asker = nullptr);

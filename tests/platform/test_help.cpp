@@ -16,6 +16,7 @@
 #include "moons/frm_moonsjup.h"
 #include "platform/help.h"
 #include "support/main_window.h"
+#include "support/files.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
+#include <sys/stat.h>
 
 using test_support::Program;
 
@@ -268,6 +270,72 @@ private slots:
         QTest::keyClick(page, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watched);
+    }
+
+    // Whatever lies at the help file's place, Help answers at once: the page,
+    // or one line saying why there is none.
+    void a_help_file_that_cannot_be_shown_says_so_at_once_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("pipe") << "pipe" << "is not a file and cannot be shown.";
+        QTest::newRow("folder") << "folder" << "is not a file and cannot be shown.";
+        QTest::newRow("empty") << "empty" << "is empty.";
+        QTest::newRow("one byte too large") << "oversized" << "is larger than 2 MB and cannot be shown.";
+        QTest::newRow("missing") << "missing" << "could not be found.";
+        QTest::newRow("good") << "good" << "The start-up window";
+    }
+    void a_help_file_that_cannot_be_shown_says_so_at_once()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
+        Program program;
+        const QString path = program.folder.filePath(QStringLiteral("Orvantis.hlp"));
+        if (kind != QStringLiteral("good")) QVERIFY(QFile::remove(path));
+        if (kind == QStringLiteral("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QStringLiteral("folder")) QVERIFY(QDir().mkdir(path));
+        if (kind == QStringLiteral("empty")) test_support::write_all(path, {});
+        if (kind == QStringLiteral("oversized")) {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(platform::most_help_bytes + 1));
+        }
+
+        forms::App().HelpFile.clear();
+        Splash& splash = forms::form<Splash>();
+        splash.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&splash, Qt::Key_F1);
+        QVERIFY(clock.elapsed() < 2000);
+        QWidget* viewer = platform::help_viewer();
+        QVERIFY(viewer);
+        const QString page = viewer->findChild<QTextBrowser*>(QStringLiteral("help_page"))->toPlainText();
+        QVERIFY2(page.contains(shown), qPrintable(page.left(200)));
+        if (kind != QStringLiteral("good"))
+            QCOMPARE(page.trimmed(), QStringLiteral("The help file %1 %2").arg(path, shown));
+    }
+
+    // A file that could not be shown is shown once it can be; one that
+    // changed is shown as it now is.
+    void the_help_file_is_read_again_at_every_request()
+    {
+        Program program;
+        const QString path = program.folder.filePath(QStringLiteral("Orvantis.hlp"));
+        const QByteArray good = test_support::read_all(path);
+        test_support::write_all(path, {});
+        platform::show_help(path, 1000);
+        auto* page = platform::help_viewer()->findChild<QTextBrowser*>(QStringLiteral("help_page"));
+        QVERIFY(page->toPlainText().contains(QStringLiteral("is empty.")));
+
+        test_support::write_all(path, good);
+        platform::show_help(path, 1038);
+        QCOMPARE(page->source().fragment(), QStringLiteral("1038"));
+        QVERIFY(page->toPlainText().contains(QStringLiteral("Contents")));
+
+        test_support::write_all(path, "<h2><a name=\"1000\"></a>Changed</h2>");
+        platform::show_help(path, 1000);
+        QCOMPARE(page->toPlainText().trimmed(), QStringLiteral("Changed"));
     }
 
     void find_in_page_wraps_and_reports_a_miss()
