@@ -39,6 +39,8 @@ private slots:
         QTest::addColumn<QString>("speed");
         QTest::addColumn<std::vector<int>>("after_each_pass");
         QTest::newRow("100: one day a pass") << "100" << std::vector<int>{100, 101, 102, 103, 104, 105};
+        QTest::newRow("10: a day every fifth pass")
+            << "10" << std::vector<int>{100, 100, 100, 100, 100, 101, 101, 101, 101, 101, 102};
         QTest::newRow("30: a day every second pass") << "30" << std::vector<int>{100, 100, 101, 101, 102, 102};
         QTest::newRow("50: two days, then a pass still") << "50" << std::vector<int>{100, 100, 101, 102, 102, 103};
         QTest::newRow("75: one day a pass") << "75" << std::vector<int>{100, 101, 102, 103, 104, 105};
