@@ -3,11 +3,10 @@
 #include "forms/app.h"
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/regional.h"
 #include "shared/general.h"
-
-#include <QDate>
 
 frm_graph::frm_graph()
     : forms::Form(QStringLiteral("GRAPH")),
@@ -87,7 +86,7 @@ void frm_graph::Form_Load()
     forms::DoEvents();
     if (!is_loaded()) return;
     const frmSolar* main = forms::loaded<frmSolar>();
-    Text1.setText(main ? main->Text1.Text() : platform::short_date(QDate::currentDate()));
+    Text1.setText(main ? main->Text1.Text() : platform::short_date(platform::today()));
     forms::DoEvents();
     if (!is_loaded()) return;
     graph_day = orbital_model::text_to_day_number(Text1.Text()).value_or(GENERAL::day_number);
@@ -153,7 +152,7 @@ void frm_graph::btn_Now_Click()
 {
     forms::DoEvents();
     if (!is_loaded()) return;
-    Text1.setText(platform::short_date(QDate::currentDate()));
+    Text1.setText(platform::short_date(platform::today()));
     forms::DoEvents();
     if (!is_loaded()) return;
     graph_day = orbital_model::text_to_day_number(Text1.Text()).value_or(graph_day);

@@ -9,6 +9,7 @@
 #include "main_window/frm_solar.h"
 #include "main_window/panel_driver.h"
 #include "orrery/orbital_model.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 #include "shared/body_table.h"
 #include "support/program.h"
@@ -16,6 +17,7 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 using namespace test_support;
 using angle_graph::Reference;
@@ -31,7 +33,10 @@ void click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); }
 // An option button takes clicks on its mark and caption, not beyond.
 void click(forms::OptionButton& o) { QTest::mouseClick(&o, Qt::LeftButton, {}, QPoint(6, o.height() / 2)); }
 
-double today_day() { return orbital_model::date_to_day_number(QDate::currentDate()); }
+// The calendar stands on this day during every test.
+const QDate today(2010, 6, 15);
+
+double today_day() { return orbital_model::date_to_day_number(today); }
 
 // Records what the window draws, the drawings of its load included.
 struct DrawingLog {
@@ -72,6 +77,74 @@ struct Picture {
 
 constexpr forms::Color mercury = angle_graph::traces[0].color;
 constexpr forms::Color earth = angle_graph::traces[2].color;
+constexpr forms::Color pluto = angle_graph::traces[8].color;
+
+// The row where a trace should pass in a column.
+using RowOf = std::function<double(int body, int column)>;
+
+struct TraceCheck {
+    int checked = 0;
+    QString miss;  // the first trace not found at its row
+};
+
+// Looks for every trace at its row in a few columns, except where the row
+// lies outside the picture or a later trace passes close by.
+TraceCheck check_traces(const Picture& pic, bool sun, const RowOf& row_of)
+{
+    TraceCheck result;
+    const int height = pic.image.height() - 2 * pic.inset;
+    auto drawn = [sun](int body) { return body != body::Earth || sun; };
+    for (int x : {2, 150, 333, 500, 680}) {
+        for (std::size_t i = 0; i < angle_graph::traces.size(); ++i) {
+            const int body = angle_graph::traces[i].body;
+            if (!drawn(body)) continue;
+            const double y = row_of(body, x);
+            if (y < 1 || y > height - 2) continue;
+            bool covered = false;
+            for (std::size_t j = i + 1; j < angle_graph::traces.size(); ++j) {
+                const int later = angle_graph::traces[j].body;
+                if (!drawn(later)) continue;
+                const double a = row_of(later, x - 1), b = row_of(later, x), c = row_of(later, x + 1);
+                covered = covered || (y > std::min({a, b, c}) - 2.5 && y < std::max({a, b, c}) + 2.5);
+            }
+            if (covered) continue;
+            if (!pic.near(x, y, angle_graph::traces[i].color) && result.miss.isEmpty())
+                result.miss = QStringLiteral("body %1, column %2, row %3").arg(body).arg(x).arg(y);
+            ++result.checked;
+        }
+    }
+    return result;
+}
+
+// Where PLAY's frame t strays from its wave: four waves across the width,
+// a sixtieth of a wavelength on per frame, 0.95 of the half height high, in
+// the frame's colour of the 16-colour palette's upper half.
+QString wave_miss(const Picture& pic, int t, double columns, double middle)
+{
+    static constexpr std::array<QRgb, 8> colours = {0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                                     0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    const QRgb colour = colours[static_cast<std::size_t>(t % 8)];
+    auto wave = [&](double x) { return middle - 0.95 * middle * std::sin(2 * M_PI * (4 * x / columns - t / 60.0)); };
+    const int height = pic.image.height() - 2 * pic.inset;
+    for (int x = 3; x < columns - 3; x += 3) {
+        // The pen is 5 pixels wide: the column shows the wave's rows from
+        // three columns either side, and a little more.
+        double top = wave(x), bottom = top;
+        for (int dx = -3; dx <= 3; ++dx) {
+            top = std::min(top, wave(x + dx));
+            bottom = std::max(bottom, wave(x + dx));
+        }
+        bool on_the_wave = false;
+        for (int row = 0; row < height; ++row) {
+            if (pic.at(x, row) != colour) continue;
+            if (row < top - 3 || row > bottom + 3)
+                return QStringLiteral("frame %1, column %2: row %3 off the wave").arg(t).arg(x).arg(row);
+            on_the_wave = on_the_wave || std::abs(row - wave(x)) < 1.5;
+        }
+        if (!on_the_wave) return QStringLiteral("frame %1, column %2: no wave at row %3").arg(t).arg(x).arg(wave(x));
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -103,8 +176,16 @@ class TestFrmGraph : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        program = std::make_unique<Program>();
+        platform::set_today([] { return today; });
+    }
+    void cleanup()
+    {
+        platform::set_today({});
+        program.reset();
+    }
 
     void the_graph_word_opens_the_window_on_the_main_windows_date_data()
     {
@@ -193,31 +274,10 @@ private slots:
         for (int x = 1; x < 690; ++x) row_points += pic.at(x, static_cast<int>(y0)) == 0;
         QVERIFY2(row_points > 300, qPrintable(QString::number(row_points)));
 
-        int checked = 0;
-        for (int x : {2, 150, 333, 500, 680}) {
-            const auto y_of = [&](int body, int column) {
-                return row(g, body, first + (column - 1) * step, ref);
-            };
-            for (std::size_t i = 0; i < angle_graph::traces.size(); ++i) {
-                const int body = angle_graph::traces[i].body;
-                if (body == body::Earth && !sun) continue;
-                const double y = y_of(body, x);
-                if (y < 1 || y > pic.image.height() - 2 * pic.inset - 2) continue;
-                // Skip a trace that a later one covers there.
-                bool covered = false;
-                for (std::size_t j = i + 1; j < angle_graph::traces.size(); ++j) {
-                    const int later = angle_graph::traces[j].body;
-                    if (later == body::Earth && !sun) continue;
-                    const double a = y_of(later, x - 1), b = y_of(later, x), c = y_of(later, x + 1);
-                    covered = covered || (y > std::min({a, b, c}) - 2.5 && y < std::max({a, b, c}) + 2.5);
-                }
-                if (covered) continue;
-                QVERIFY2(pic.near(x, y, angle_graph::traces[i].color),
-                         qPrintable(QStringLiteral("body %1, column %2, row %3").arg(body).arg(x).arg(y)));
-                ++checked;
-            }
-        }
-        QVERIFY2(checked >= 15, qPrintable(QString::number(checked)));
+        const TraceCheck traces = check_traces(
+            pic, sun, [&](int body, int column) { return row(g, body, first + (column - 1) * step, ref); });
+        QVERIFY2(traces.miss.isEmpty(), qPrintable(traces.miss));
+        QVERIFY2(traces.checked >= 15, qPrintable(QString::number(traces.checked)));
         // The plot ends back on its first day.
         QCOMPARE(g.graph_day, first);
         QCOMPARE(g.Text1.Text(), QStringLiteral("3/1/2001"));
@@ -289,8 +349,7 @@ private slots:
         if (!enter) click(g.btn_work);
         QCOMPARE(program->messages.prompts(), std::vector{message});
         QCOMPARE(program->messages.messages[0].title, QStringLiteral("Orvantis"));
-        const QString today = platform::short_date(QDate::currentDate());
-        QCOMPARE(g.Text1.Text(), today);
+        QCOMPARE(g.Text1.Text(), QStringLiteral("6/15/2010"));
         QCOMPARE(g.HScroll1.Value(), static_cast<int>(today_day()));
         QCOMPARE(g.graph_day, today_day());
         // Today's sines, then the box's own drawing replaces them (the
@@ -378,40 +437,101 @@ private slots:
         QVERIFY(program->messages.messages.empty());
     }
 
+    void today_draws_the_sines_data()
+    {
+        QTest::addColumn<bool>("sun");
+        QTest::addColumn<QString>("y_scale");
+        QTest::newRow("Earth, as designed") << false << ".95";
+        QTest::newRow("Earth, low waves") << false << ".3";
+        QTest::newRow("Sun, with the Earth's sawtooth") << true << ".3";
+    }
     void today_draws_the_sines()
     {
+        QFETCH(bool, sun);
+        QFETCH(QString, y_scale);
         DrawingLog log;
         frmSolar& f = start_main_window();
         frm_graph& g = open_graph(f, QStringLiteral("8/25/1996"));
+        if (sun) click(g.opt_sun);
+        type_into(g.txt_y_scale, y_scale);
+        click(g.btn_work);  // the box's focus loss draws too
         log.take();
         click(g.btn_Now);
-        QCOMPARE(g.Text1.Text(), platform::short_date(QDate::currentDate()));
+        QCOMPARE(g.Text1.Text(), QStringLiteral("6/15/2010"));
         QCOMPARE(g.HScroll1.Value(), static_cast<int>(today_day()));
         QCOMPARE(log.take(), (std::vector{Drawing::sawtooth, Drawing::sines}));
-        // The sines swing about the middle row; Neptune (blue, drawn after
-        // the others but Pluto) at its row in a few columns.
+        // Each sine swings about the middle row by the y scale times the
+        // height; the Earth's own trace stays a sawtooth from the top.
         const Picture pic(g);
-        const double h = g.Pic1.Height() / 15;
-        for (int x : {2, 300, 600}) {
-            const double y = h / 2 + 0.95 * h * angle_graph::wave_sine(body::Neptune, today_day() + x - 1, Reference::earth);
-            if (y < 0 || y >= h - 2) continue;
-            QVERIFY2(pic.near(x, y, angle_graph::traces[7].color), qPrintable(QString::number(x)));
-        }
-        QCOMPARE(pic.count(earth), 0);
+        const double h = g.Pic1.Height() / 15, ys = forms::Val(y_scale);
+        const Reference ref = sun ? Reference::sun : Reference::earth;
+        const TraceCheck traces = check_traces(pic, sun, [&](int body, int column) {
+            const double day = today_day() + column - 1;
+            return body == body::Earth ? ys * h * angle_graph::sawtooth_angle(body, day, Reference::sun) / 360
+                                       : h / 2 + ys * h * angle_graph::wave_sine(body, day, ref);
+        });
+        QVERIFY2(traces.miss.isEmpty(), qPrintable(traces.miss));
+        QVERIFY2(traces.checked >= 12, qPrintable(QString::number(traces.checked)));
+        QCOMPARE(pic.count(earth) > 0, sun);
+    }
+
+    void hide_connectors_opens_only_the_jumps_beyond_its_threshold_data()
+    {
+        QTest::addColumn<QString>("x_step");
+        QTest::addColumn<bool>("open");
+        // From the Sun, Pluto turns 350 or 330 degrees a column, which is 10
+        // or 30 back: its trace rises a little every column and drops the
+        // height of 350 or 330 degrees every so often. At a y scale of .96
+        // the threshold (1.75 times the span below the 180-degree row) is
+        // the height of 341 degrees.
+        QTest::newRow("drops of 350 degrees: left open") << "88188.11" << true;
+        QTest::newRow("drops of 330 degrees: joined") << "83148.789" << false;
+    }
+    void hide_connectors_opens_only_the_jumps_beyond_its_threshold()
+    {
+        QFETCH(QString, x_step);
+        QFETCH(bool, open);
+        frmSolar& f = start_main_window();
+        frm_graph& g = open_graph(f, QStringLiteral("8/25/1996"));
+        click(g.opt_sun);
+        type_into(g.txt_y_scale, QStringLiteral(".96"));
+        type_into(g.txt_x_step, x_step);
+        // Pluto's trace is drawn last: nothing covers it. A drop joined by a
+        // line fills most of a column.
+        auto joined_drops = [&g] {
+            const Picture pic(g);
+            int n = 0;
+            for (int x = 1; x < 690; ++x) n += pic.count(pluto, x, x) > 40;
+            return n;
+        };
+        QVERIFY(joined_drops() > 10);
+        click(g.chk_hide);
+        QCOMPARE(joined_drops() == 0, open);
+        // The climbs between the drops are still drawn.
+        QVERIFY(Picture(g).count(pluto) > 1000);
     }
 
     void play_shows_sixty_frames_then_an_empty_picture()
     {
-        DrawingLog log;
         frmSolar& f = start_main_window();
         frm_graph& g = open_graph(f, QStringLiteral("8/25/1996"));
-        log.take();
+        // Every frame as it reaches the screen.
+        const double columns = g.Pic1.Width() / 15, middle = g.Pic1.Height() / 15 / 2;
+        int frames = 0;
+        QString miss;
+        frm_graph::on_drawn = [&](Drawing d) {
+            if (d != Drawing::play_frame) miss = QStringLiteral("a plot among the frames");
+            ++frames;
+            if (miss.isEmpty()) miss = wave_miss(Picture(g), frames, columns, middle);
+        };
         int event_runs = 0;
         forms::set_do_events_observer([&] { ++event_runs; });
         click(g.btn_play);
         forms::set_do_events_observer({});
+        frm_graph::on_drawn = nullptr;
         QCOMPARE(event_runs, 0);
-        QCOMPARE(log.take(), std::vector<Drawing>(60, Drawing::play_frame));
+        QCOMPARE(frames, 60);
+        QVERIFY2(miss.isEmpty(), qPrintable(miss));
         QVERIFY(!g.Pic1.has_drawing());
         QCOMPARE(g.Pic1.DrawWidth(), 5);
         QCOMPARE(Picture(g).count(mercury), 0);
