@@ -82,6 +82,23 @@ private slots:
         QCOMPARE(three.groups[2].recorded, false);
     }
 
+    void a_chain_against_search_order_widens_over_several_passes()
+    {
+        // Day 92 from the Sun: ahead of Mercury lie Neptune (0.449), then
+        // Uranus (2.264) and Jupiter (2.608). Only Neptune is within the
+        // tolerance of Mercury, Uranus only of Neptune, Jupiter only of
+        // Uranus; each link comes later in the search than the body it
+        // reaches, so every link takes a pass of its own.
+        const auto a = angles(92, Reference::sun);
+        QCOMPARE(a[0], 297.68);
+        QCOMPARE(a[6], 298.129);
+        QCOMPARE(a[5], 299.944);
+        QCOMPARE(a[3], 300.288);
+        const Result r = group(a, 360, 2, false);
+        QCOMPARE(r.text, QStringLiteral("Mercury --- Jupiter --- Uranus --- Neptune   "));
+        QCOMPARE(r.groups.size(), std::size_t(1));
+    }
+
     void tolerances_that_find_nothing_or_everything_data()
     {
         QTest::addColumn<double>("tolerance");

@@ -3,6 +3,7 @@
 // the main window.
 
 #include "analysis/frm_alignments.h"
+#include "analysis/frm_graph.h"
 #include "main_window/frm_solar.h"
 #include "main_window/panel_driver.h"
 #include "orrery/orbital_model.h"
@@ -175,6 +176,55 @@ private slots:
         QCOMPARE(finder.List1.ListCount(), 2);
     }
 
+    void each_new_line_is_selected_and_scrolled_into_view()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        // Wide enough that nearly every day lines something up.
+        type_into(finder.txt_tolerance, QStringLiteral("10"));
+        const QSize s = finder.HScroll1.size();
+        const QColor highlight = finder.List1.palette().color(QPalette::Highlight);
+        int rows_seen = 0;
+        for (int day = 40; day < 80; ++day) {
+            const int before = finder.List1.ListCount();
+            // The finder's slider arrow: a day on, searched as the main window redraws.
+            QTest::mouseClick(&finder.HScroll1, Qt::LeftButton, {}, QPoint(s.width() - 3, s.height() / 2));
+            QCOMPARE(GENERAL::day_number, double(day));
+            const int last = finder.List1.ListCount() - 1;
+            if (last < before) continue;
+            QCOMPARE(finder.List1.ListIndex(), last);
+            // The user sees the new line highlighted, however long the list.
+            const QRect row = finder.List1.row_rect(last);
+            const QImage shown = finder.List1.viewport()->grab().toImage();
+            QVERIFY2(row.top() >= 0 && row.bottom() < shown.height(), qPrintable(QString::number(day)));
+            QCOMPARE(shown.pixelColor(1, row.center().y()), highlight);
+            rows_seen = std::max(rows_seen, last + 1);
+        }
+        // Longer than the box shows: the first lines have scrolled away.
+        QVERIFY2(finder.List1.row_rect(0).bottom() < 0, qPrintable(QString::number(rows_seen)));
+    }
+
+    void leaving_the_tolerance_box_searches_again_and_keeps_the_list()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        type_into(f.Text1, QStringLiteral("8/25/1996"));
+        const QStringList both = {day_39_sun, QStringLiteral("08/25/1996\tUranus --- Neptune   ")};
+        QCOMPARE(lines_of(finder), both);
+        QVERIFY(!line_drawn_to(f, f.Jupiter));
+        click(finder.txt_tolerance);
+        finder.txt_tolerance.selectAll();
+        QTest::keyClicks(&finder.txt_tolerance, QStringLiteral("5"));
+        // A click elsewhere: the search of the new tolerance runs on the
+        // shown day, which is listed already.
+        click(finder.Text1);
+        QVERIFY(finder.Text1.hasFocus());
+        QCOMPARE(lines_of(finder), both);
+        // Jupiter, 4.942 behind Neptune, joins at 5 degrees.
+        QVERIFY(line_drawn_to(f, f.Jupiter));
+        QVERIFY(program->messages.messages.empty());
+    }
+
     void a_search_that_finds_nothing_still_clears_and_writes_the_date()
     {
         frmSolar& f = start_main_window();
@@ -203,6 +253,9 @@ private slots:
         QTest::newRow("empty") << "" << true << QString() << "" << 0;
         QTest::newRow("360: everything lines up") << "360" << true << QString() << "360" << 1;
         QTest::newRow("the graph word") << "graph" << true << QString() << "graph" << 0;
+        // The word opens the graph only in small letters.
+        QTest::newRow("the graph word capitalised") << "Graph" << true << QString() << "Graph" << 0;
+        QTest::newRow("the graph word in capitals") << "GRAPH" << true << QString() << "GRAPH" << 0;
     }
     void tolerance_box()
     {
@@ -220,6 +273,7 @@ private slots:
         QCOMPARE(program->messages.prompts(), message.isEmpty() ? std::vector<QString>{} : std::vector{message});
         if (!message.isEmpty()) QCOMPARE(program->messages.messages[0].title, QStringLiteral("Orvantis"));
         QCOMPARE(finder.txt_tolerance.Text(), left);
+        QCOMPARE(forms::loaded<frm_graph>() != nullptr, typed == QLatin1String("graph"));
         // Enter clears the list and searches anew; leaving the box keeps the list.
         QCOMPARE(finder.List1.ListCount(), enter ? lines : 1);
         if (typed == QLatin1String("360"))
