@@ -195,6 +195,55 @@ private slots:
         QCOMPARE(o.Text1.Text(), f.Text1.Text());
     }
 
+    void each_body_dots_its_place_seen_from_the_earth_data()
+    {
+        QTest::addColumn<int>("body");
+        QTest::newRow("Moon") << body::Moon;
+        QTest::newRow("Mercury") << body::Mercury;
+        QTest::newRow("Venus") << body::Venus;
+        QTest::newRow("Mars") << body::Mars;
+        QTest::newRow("Jupiter") << body::Jupiter;
+        QTest::newRow("Saturn") << body::Saturn;
+        QTest::newRow("Uranus") << body::Uranus;
+        QTest::newRow("Neptune") << body::Neptune;
+        QTest::newRow("Pluto") << body::Pluto;
+    }
+    void each_body_dots_its_place_seen_from_the_earth()
+    {
+        QFETCH(int, body);
+        frmSolar& f = start();
+        frm_spiro& o = open_options(f);
+        // Only this body's box ticked, in fat dots, so no other dot can take its pixel.
+        forms::CheckBox& own = body == body::Moon ? o.chk_moon : *o.planet_box[static_cast<std::size_t>(body)];
+        for (forms::CheckBox* c : {&o.chk_sun, &o.chk_mercury, &o.chk_venus, &o.chk_moon, &o.chk_mars, &o.chk_jupiter,
+                                   &o.chk_saturn, &o.chk_uranus, &o.chk_neptune, &o.chk_pluto})
+            if (c != &own) click(*c);
+        type_and_enter(o.txt_line_weight, QStringLiteral("4"));
+        click(o.cmd_clear);
+        next_day(f);
+
+        // The Moon circles the Earth at the centre; a planet circles the Sun,
+        // which stands off the centre, so its dots loop as seen from the Earth.
+        const double day = GENERAL::day_number;
+        const double rad = orbital_model::deg_to_rad_longitude;
+        const double e = orbital_model::body_longitude(body::Earth, day, f.rotation);
+        const double l = body == body::Moon ? orbital_model::moon_longitude(e, f.rotation)
+                                            : orbital_model::body_longitude(body, day, f.rotation);
+        const double r = f.orbit_radius[static_cast<std::size_t>(body)];
+        const QPointF offset(r * std::cos(l * rad), -r * std::sin(l * rad));
+        const QPointF centre(f.center_x, f.center_y), sun(f.sun_x, f.sun_y);
+        QVERIFY(QLineF(centre, sun).length() > 50 * 15);
+        const QPointF at = (body == body::Moon ? centre : sun) + offset;
+        const QImage img = drawing(f);
+        QVERIFY2(img.rect().contains(pixel_of(at.x(), at.y())), "the dot lies outside the window");
+        const QColor colour = forms::to_qcolor(f.disc[static_cast<std::size_t>(body)]->FillColor());
+        QCOMPARE(img.pixelColor(pixel_of(at.x(), at.y())), colour);
+        if (body != body::Moon) {
+            const QPoint around_centre = pixel_of((centre + offset).x(), (centre + offset).y());
+            QVERIFY(!img.rect().contains(around_centre) || img.pixelColor(around_centre) != colour);
+        }
+    }
+
     void the_phase_follows_the_true_moon_whether_it_is_drawn_or_not()
     {
         frmSolar& f = start();
