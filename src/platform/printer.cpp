@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QFormLayout>
@@ -17,12 +18,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 // Points are 1/72 inch, twips 1/1440.
 constexpr double twips_per_point = 20;
+
+// A PDF written to its end: it closes with its end marker after the offset of
+// its cross-reference table, which stands at that offset. A write that failed
+// (a full disk) cuts the file short or moves the table.
+bool complete_pdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 32) return false;
+    constexpr qint64 tail_size = 64;
+    const qint64 tail_at = std::max<qint64>(0, file.size() - tail_size);
+    if (!file.seek(tail_at)) return false;
+    const QByteArray tail = file.read(tail_size);
+    const qsizetype marker = tail.lastIndexOf("startxref");
+    if (marker < 0 || !tail.trimmed().endsWith("%%EOF")) return false;
+    bool number = false;
+    const qint64 table = tail.mid(marker + 9).split('%').first().trimmed().toLongLong(&number);
+    return number && table > 0 && table < tail_at + marker && file.seek(table) && file.read(4) == "xref";
+}
 }  // namespace
 
 Printer::Printer(const QString& device_name)
@@ -98,11 +118,13 @@ double Printer::TextHeight(const QString&) const
     return QFontMetricsF(font_, printer_.get()).lineSpacing() / device_per_twip();
 }
 
+bool Printer::to_file() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
+
 bool Printer::begin()
 {
     if (painter_) return true;
     if (refused_) return false;
-    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    if (to_file()) {
         const auto file = print_dialogs().pdf_file_name(QDir::home().filePath(QStringLiteral("Orvantis.pdf")));
         if (!file || file->isEmpty()) {
             refused_ = true;
@@ -114,16 +136,31 @@ bool Printer::begin()
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
-        abandon(printer_->outputFormat() == QPrinter::PdfFormat
-                    ? QStringLiteral("The file \"%1\" could not be written.")
-                          .arg(QDir::toNativeSeparators(printer_->outputFileName()))
-                    : QStringLiteral("The printer \"%1\" could not print.").arg(device_name_));
+        abandon(failure());
         return false;
     }
     painter_->setFont(font_);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform);
     painter_->setRenderHint(QPainter::TextAntialiasing);
     return true;
+}
+
+QString Printer::failure() const
+{
+    return to_file() ? QStringLiteral("The file \"%1\" could not be written.")
+                           .arg(QDir::toNativeSeparators(printer_->outputFileName()))
+                     : QStringLiteral("The printer \"%1\" could not print.").arg(device_name_);
+}
+
+// Qt's PDF writer keeps a failed write for the device's whole life, writing
+// nothing ever after: the next document needs a fresh one.
+void Printer::renew_device()
+{
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    fresh->setOutputFormat(printer_->outputFormat());
+    fresh->setPageLayout(printer_->pageLayout());
+    fresh->setDocName(printer_->docName());
+    printer_ = std::move(fresh);
 }
 
 void Printer::abandon(const QString& message)
@@ -176,11 +213,17 @@ bool Printer::EndDoc()
     if (painter_) {
         ok = painter_->end();
         painter_.reset();
-        if (!ok)
-            MsgBox(printer_->outputFormat() == QPrinter::PdfFormat
-                       ? QStringLiteral("The file \"%1\" could not be written.")
-                             .arg(QDir::toNativeSeparators(printer_->outputFileName()))
-                       : QStringLiteral("The printer \"%1\" could not print.").arg(device_name_));
+        // The PDF writer reports no failed write (a full disk): the file itself tells.
+        if (ok && to_file()) ok = complete_pdf(printer_->outputFileName());
+        if (!ok) {
+            const QString message = failure();
+            if (to_file()) {
+                // Nothing half-written is left to be taken for the print.
+                QFile::remove(printer_->outputFileName());
+                renew_device();
+            }
+            abandon(message);
+        }
     }
     refused_ = false;
     page_ = 1;

@@ -76,7 +76,13 @@ public:
 
 private:
     bool begin();
+    bool to_file() const;
+    // What failed, for the user.
+    QString failure() const;
+    // Tells the user and drops the current document.
     void abandon(const QString& message);
+    // A fresh device with the same settings.
+    void renew_device();
     double device_per_twip() const;
     QPointF printable_offset() const;  // twips, from the sheet's corner
 

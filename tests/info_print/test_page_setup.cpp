@@ -427,6 +427,31 @@ private slots:
         QCOMPARE(test_support::pdf_page_count(printing->pdf(QStringLiteral("retry.pdf"))), 1);
     }
 
+    void a_print_cut_short_by_a_full_disk_is_reported_and_the_next_one_prints()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        const QString cut = printing->pdf(QStringLiteral("cut short.pdf"));
+        printing->dialogs.file_name = cut;
+        {
+            const test_support::DiskFullAt disk(4096);
+            QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
+        }
+        QVERIFY(forms::loaded<Page_Setup>() && ps.Visible());
+        QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));
+        QCOMPARE(printing->program.messages.messages[0].prompt,
+                 QStringLiteral("The file \"%1\" could not be written.\nNothing was printed.")
+                     .arg(QDir::toNativeSeparators(cut)));
+        // No broken file is left to be taken for the print.
+        QVERIFY(!QFile::exists(cut));
+
+        printing->dialogs.file_name = printing->pdf(QStringLiteral("next.pdf"));
+        QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
+        QVERIFY(!forms::loaded<Page_Setup>());
+        QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));
+        QCOMPARE(test_support::pdf_page_count(printing->pdf(QStringLiteral("next.pdf"))), 1);
+    }
+
     void cancel_and_the_close_box_print_nothing()
     {
         frmSolar& f = start_active();

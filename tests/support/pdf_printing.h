@@ -7,8 +7,34 @@
 #include "support/program.h"
 
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace test_support {
+
+// A disk that fills up, while it lasts: the files of this process stop growing
+// at a size, and the write that would pass it fails (its signal ignored).
+class DiskFullAt {
+public:
+    explicit DiskFullAt(rlim_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit full = old_;
+        full.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFullAt()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    DiskFullAt(const DiskFullAt&) = delete;
+    DiskFullAt& operator=(const DiskFullAt&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int);
+};
 
 class PdfPrinting {
     // The printer goes back to the system's default when the case ends, after its windows.
