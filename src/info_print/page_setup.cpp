@@ -374,10 +374,12 @@ void Page_Setup::chk_full_width_Click()
 
 void Page_Setup::margin_entered(forms::TextBox& box, std::int16_t& margin)
 {
-    if (const auto twips = page_setup_calc::margin_twips(box.Text()))
+    if (const auto twips = page_setup_calc::margin_twips(box.Text())) {
         margin = *twips;
-    else
-        platform::MsgBox(QStringLiteral("A margin can be at most 22.75 inches."));
+    } else {
+        platform::MsgBox(QStringLiteral("A margin must be between -22.75 and 22.75 inches."));
+        box.setText(page_setup_calc::margin_text(margin));
+    }
     Setup_calc();
 }
 
@@ -405,8 +407,15 @@ void Page_Setup::txt_percent_KeyPress(int& key_ascii)
 
 void Page_Setup::spin(forms::TextBox& box, std::int16_t& margin, bool up)
 {
-    box.setText(up ? page_setup_calc::margin_up(box.Text()) : page_setup_calc::margin_down(box.Text()));
-    margin_entered(box, margin);
+    const QString next = up ? page_setup_calc::margin_up(box.Text()) : page_setup_calc::margin_down(box.Text());
+    // The arrows go no further than a margin can, without a message.
+    if (const auto twips = page_setup_calc::margin_twips(next)) {
+        box.setText(next);
+        margin = *twips;
+    } else {
+        box.setText(page_setup_calc::margin_text(margin));
+    }
+    Setup_calc();
 }
 
 void Page_Setup::UpDown_top_margin_DownClick() { spin(txt_top_margin, page_top_margin, false); }

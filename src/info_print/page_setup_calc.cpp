@@ -20,6 +20,17 @@ namespace {
 QString two_decimals(double v) { return QString::number(v, 'f', 2); }
 }  // namespace
 
+QString margin_text(std::int16_t twips)
+{
+    // Two decimals unless it takes more to give the margin back.
+    QString text;
+    for (int decimals = 2; decimals <= 6; ++decimals) {
+        text = QString::number(twips / 1440.0, 'f', decimals);
+        if (margin_twips(text) == twips) break;
+    }
+    return text;
+}
+
 QString margin_down(const QString& box_text)
 {
     const double v = forms::Val(box_text);

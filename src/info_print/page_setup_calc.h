@@ -44,6 +44,8 @@ Result calculate(const Inputs& in);
 
 // A margin box's inches as whole twips; nothing when it does not fit 16 bits.
 std::optional<std::int16_t> margin_twips(const QString& box_text);
+// A margin as its box writes it: inches with two decimals, more when two do not give it back.
+QString margin_text(std::int16_t twips);
 
 // The spinners: the box's text after a click on the down or the up arrow.
 QString margin_down(const QString& box_text);

@@ -308,6 +308,50 @@ private slots:
         QCOMPARE(ps.page_left_margin, std::int16_t(0));
     }
 
+    void a_margin_box_takes_what_fits_and_otherwise_shows_the_margin_in_use()
+    {
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        const auto& messages = printing->program.messages.messages;
+        const QString range = QStringLiteral("A margin must be between -22.75 and 22.75 inches.");
+        struct Case {
+            const char* typed;
+            bool taken;
+            std::int16_t margin;  // twips
+            const char* box;      // afterwards
+        };
+        const Case cases[] = {
+            {"22.7549", true, 32767, "22.7549"},      // 32767.06 twips
+            {"22.7556", false, 32767, "22.755"},      // 32768.06
+            {"-22.7556", true, -32768, "-22.7556"},   // -32768.06
+            {"-22.7563", false, -32768, "-22.7556"},  // -32769.07
+            {"-1e308", false, -32768, "-22.7556"},
+            {"-5", true, -7200, "-5"},  // a negative margin is used as it is
+            {"1e308", false, -7200, "-5.00"},
+        };
+        std::size_t refused = 0;
+        for (const Case& c : cases) {
+            type_and_enter(ps.txt_top_margin, QString::fromLatin1(c.typed));
+            if (!c.taken) ++refused;
+            QCOMPARE(messages.size(), refused);
+            if (!c.taken) QCOMPARE(messages.back().prompt, range);
+            QCOMPARE(ps.page_top_margin, c.margin);
+            QCOMPARE(GENERAL::page_layout.page_image_y, float(c.margin));
+            QCOMPARE(ps.txt_top_margin.Text(), QString::fromLatin1(c.box));
+        }
+
+        // The up arrow goes no further than a margin can, silently; the down arrow still works.
+        type_and_enter(ps.txt_left_margin, QStringLiteral("22.70"));
+        QTest::mouseClick(&ps.UpDown_left_margin.up_arrow(), Qt::LeftButton);
+        QCOMPARE(ps.txt_left_margin.Text(), QStringLiteral("22.70"));
+        QCOMPARE(ps.page_left_margin, std::int16_t(32688));
+        QCOMPARE(GENERAL::page_layout.page_image_x, 32688.0f);
+        QCOMPARE(messages.size(), refused);
+        QTest::mouseClick(&ps.UpDown_left_margin.down_arrow(), Qt::LeftButton);
+        QCOMPARE(ps.txt_left_margin.Text(), QStringLiteral("22.60"));
+        QCOMPARE(ps.page_left_margin, std::int16_t(32544));
+    }
+
     void printer_setup_dialog_then_recalculation()
     {
         frmSolar& f = start_active();
