@@ -217,7 +217,17 @@ void CheckBox::setValue(int v)
     setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-void CheckBox::setColors(Color back, Color fore) { set_colors(*this, back, fore); }
+void CheckBox::setColors(Color back, Color fore)
+{
+    // The colours stand behind and in the caption; the square keeps the
+    // system's own, so that it shows on any background.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, to_qcolor(back));
+    pal.setColor(QPalette::Button, to_qcolor(back));  // what the control fills itself with
+    pal.setColor(QPalette::WindowText, to_qcolor(fore));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
 
 void CheckBox::paintEvent(QPaintEvent* e)
 {

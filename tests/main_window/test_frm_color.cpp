@@ -185,6 +185,49 @@ private slots:
         QCOMPARE(f.Sun.FillColor(), rgb(255, 255, 0));
     }
 
+    // The three scale check boxes: their squares are the system's whatever the
+    // background, and either restore gives back exactly the start-up look.
+    void background_leaves_the_tick_squares_and_restores_give_the_start_look()
+    {
+        frmSolar& f = start_main_window();
+        const std::array<forms::CheckBox*, 3> boxes = {&f.chk_to_scale, &f.chk_planets_to_scale, &f.chk_sun_to_scale};
+        f.chk_sun_to_scale.setValue(1);  // a tick too, not only empty squares
+        QCoreApplication::processEvents();
+        const auto looks = [&] {
+            std::vector<QImage> all;
+            for (forms::CheckBox* b : boxes) all.push_back(b->grab().toImage().convertToFormat(QImage::Format_RGB32));
+            return all;
+        };
+        // Inside the square's outline, which follows the window around it.
+        const auto square = [](forms::CheckBox& b, const QImage& img) {
+            QStyleOptionButton opt;
+            opt.initFrom(&b);
+            return img.copy(b.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, &b).adjusted(2, 2, -2, -2));
+        };
+        const std::vector<QImage> at_start = looks();
+        const QImage empty = square(*boxes[0], at_start[0]);
+        QCOMPARE(empty.pixelColor(empty.rect().center()), QColor(255, 255, 255));
+
+        frm_Color& c = open_selector(f);
+        for (const forms::Color back : {rgb(0, 0, 0), rgb(0, 0, 128)}) {
+            change(c, QStringLiteral("Background"), back);
+            const std::vector<QImage> now = looks();
+            QCOMPARE(now[0].pixelColor(now[0].width() - 2, 2), forms::to_qcolor(back));  // behind the caption
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                QCOMPARE(square(*boxes[i], now[i]), square(*boxes[i], at_start[i]));
+        }
+        QTest::mouseClick(&c.btn_restore_color, Qt::LeftButton);
+        QVERIFY(looks() == at_start);
+
+        change(c, QStringLiteral("Background"), rgb(0, 0, 0));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_D, Qt::ControlModifier);
+        f.chk_sun_to_scale.setValue(1);  // Restore Defaults clears the boxes
+        QCoreApplication::processEvents();
+        QVERIFY(looks() == at_start);
+    }
+
     void restore_colors_gives_every_disc_its_start_colour()
     {
         frmSolar& f = start_main_window();
