@@ -111,6 +111,16 @@ void Form::Move(float left, float top, float width, float height)
     if (resized_now) resized();
 }
 
+void Form::setFixedBorder(bool fixed)
+{
+    fixed_border_ = fixed;
+    if (!fixed) {
+        setMinimumSize(1, 1);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    apply_geometry();
+}
+
 void Form::apply_geometry()
 {
     if (isMinimized() || isMaximized()) return;
@@ -119,6 +129,7 @@ void Form::apply_geometry()
     const int h = std::max(1, px_round(height_) - frame_.top() - frame_.bottom());
     expected_size_ = QSize(w, h);
     applying_ = true;
+    if (fixed_border_) setFixedSize(w, h);
     setGeometry(x + frame_.left(), y + frame_.top(), w, h);
     // The layout places the client area only when the window is shown.
     const int bar = menu_bar_ ? menu_bar_->sizeHint().height() : 0;

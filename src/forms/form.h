@@ -35,6 +35,10 @@ public:
     float ScaleWidth() const { return client_->ScaleWidth(); }
     float ScaleHeight() const { return client_->ScaleHeight(); }
 
+    // A fixed border: the size is the program's to set (Move and the rest),
+    // the window system offers the user none to drag.
+    void setFixedBorder(bool fixed);
+
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }
     // 0 normal, 1 minimised, 2 maximised.
@@ -92,6 +96,7 @@ private:
     bool loaded_ = false;
     bool shown_once_ = false;
     bool applying_ = false;
+    bool fixed_border_ = false;
 };
 
 template <class F>

@@ -67,6 +67,7 @@ frmAbout::frmAbout()
     setHelpContextID(1104);
     // A fixed dialog frame without minimise or maximise button, and no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedBorder(true);
     // The client area is 5700 x 4800 twips, its top-left corner at 2340, 1935 on the screen.
     const QMargins frame = Form::frame_margins();
     const auto twips = [](int px) { return static_cast<float>(forms::to_twips(px)); };

@@ -22,8 +22,9 @@ frm_Color::frm_Color()
     btn_restore_color.Move(240, 1030, 2292, 372);
     QWidget::setTabOrder(&cmb_object, &Btn_change_color);
     QWidget::setTabOrder(&Btn_change_color, &btn_restore_color);
-    // A fixed single border: no maximise button.
+    // A fixed single border: no maximise button, no size to drag.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedBorder(true);
     Btn_change_color.Click = [this] { Btn_change_color_Click(); };
     btn_restore_color.Click = [this] { btn_restore_color_Click(); };
 }
@@ -35,13 +36,6 @@ void frm_Color::Form_Load()
     setLeft(forms::Screen::Width() / 2 - Width() / 2);
     cmb_object.setText(QStringLiteral("Background"));
     for (const char* item : GENERAL::color_item) cmb_object.AddItem(QString::fromLatin1(item));
-}
-
-void frm_Color::showEvent(QShowEvent* e)
-{
-    forms::Form::showEvent(e);
-    // A fixed border: the user cannot resize the window.
-    setFixedSize(size());
 }
 
 void frm_Color::Btn_change_color_Click()

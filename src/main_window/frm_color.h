@@ -21,5 +21,4 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void showEvent(QShowEvent* e) override;
 };

@@ -62,6 +62,7 @@ Splash::Splash()
     setHelpContextID(1105);
     // A fixed dialog frame without a caption, minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedBorder(true);
 
     Panel3D1.Move(0, 0, 4392, 3975);
     Q_INIT_RESOURCE(logo);
