@@ -40,11 +40,24 @@ QString without_year(const QString& fmt)
     return f.replace(m.capturedStart(), m.capturedLength(), keep);
 }
 
+// Where the machine has no regional settings (the C or POSIX locale), dates
+// are read and written as in the United States: the form the program's
+// tooltips and messages speak of, rather than the C locale's "14 Dec 2026".
+QLocale date_locale()
+{
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
+}
+
+// Far longer than any date with a time of day after it. Reading tries each
+// leading run of words, so a pasted page would take seconds in every box.
+constexpr qsizetype longest_date_text = 100;
+
 }  // namespace
 
-QString short_date_format() { return four_digit_years(QLocale::system().dateFormat(QLocale::ShortFormat)); }
+QString short_date_format() { return four_digit_years(date_locale().dateFormat(QLocale::ShortFormat)); }
 
-QString short_date(const QDate& d) { return QLocale::system().toString(d, short_date_format()); }
+QString short_date(const QDate& d) { return date_locale().toString(d, short_date_format()); }
 
 QString long_time_format()
 {
@@ -91,10 +104,12 @@ QString date_format_message()
 
 std::optional<QDate> parse_date(const QString& text)
 {
-    const QLocale loc = QLocale::system();
+    const QString simple = text.simplified();
+    if (simple.size() > longest_date_text) return std::nullopt;
+    const QLocale loc = date_locale();
     const QString full = four_digit_years(loc.dateFormat(QLocale::ShortFormat));
     const QString two = loc.dateFormat(QLocale::ShortFormat);
-    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = simple.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // The longest leading run of words that reads as a date.
     for (qsizetype n = words.size(); n >= 1; --n) {
         const QString part = words.mid(0, n).join(QLatin1Char(' '));

@@ -4,6 +4,7 @@
 #include "orrery/orbital_model.h"
 #include "support/program.h"
 
+#include <QClipboard>
 #include <QtTest>
 
 using namespace test_support;
@@ -154,6 +155,28 @@ private slots:
         QCOMPARE(finder.HScroll1.Value(), 400);
         f.HScroll1.setSliderDown(false);
         verify_drawn(f, 400);
+    }
+
+    // A pasted page is no date: refused at once, not read word run by word run.
+    void a_pasted_page_is_refused_at_once()
+    {
+        frmSolar& f = start_main_window();
+        f.HScroll1.setValue(1000);
+        QString page = QStringLiteral("8/25/1996");
+        for (int i = 1; i < 16000; ++i) page += QStringLiteral(" 1");
+        QGuiApplication::clipboard()->setText(page);
+        f.Text1.setFocus();
+        f.Text1.selectAll();
+        QTest::keyClick(&f.Text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.Text1.Text().size(), page.size());
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&f.Text1, Qt::Key_Return);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(program->messages.prompts(), std::vector{format_message});
+        verify_drawn(f, today());
+        // Reading the page took seconds; refusing it takes nothing.
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 
     void keys_typed_copy_the_text_before_them_to_the_finder()
