@@ -246,6 +246,9 @@ void frm_alignments::List1_Click()
     main.HScroll1.setValue(static_cast<int>(forms::round_even(day_number)));
     if (exit_requested) return;
     main.redraw_view_mode();
+    // The flag was for that redraw's search; a redraw that did not search
+    // (finding off, pictures shown) must not cost the next search its line.
+    GENERAL::skip_alignment_entry = false;
 }
 
 void frm_alignments::Text1_KeyPress(int& key_ascii)

@@ -135,6 +135,36 @@ private slots:
         QCOMPARE(finder.List1.ListCount(), 1);
     }
 
+    // A listed line's click redraws the main window, whose search must add no
+    // line; a redraw that does not search (finding off, or the pictures shown)
+    // must not take the next search's line instead.
+    void a_redraw_without_a_search_leaves_the_next_line_listed_data()
+    {
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("finding off") << false;
+        QTest::newRow("pictures") << true;
+    }
+
+    void a_redraw_without_a_search_leaves_the_next_line_listed()
+    {
+        QFETCH(bool, pictures);
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = finder_on_day_39(f);
+        if (pictures) {
+            f.mnu_images.action()->trigger();
+            QVERIFY(f.mnu_images.Checked());
+        } else {
+            click(finder.chk_alignments);
+            QCOMPARE(finder.chk_alignments.Value(), 0);
+        }
+        click(finder.chk_both_sides);
+        QCOMPARE(finder.List1.ListCount(), 1);
+        click(finder.chk_both_sides);
+        QCOMPARE(lines_of(finder), QStringList{day_39_sun});
+        click(finder.opt_earth);
+        QCOMPARE(finder.List1.ListCount(), 1);
+    }
+
     void the_same_day_again_adds_no_line_but_draws_again()
     {
         frmSolar& f = start_main_window();
