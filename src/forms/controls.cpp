@@ -217,6 +217,8 @@ void CheckBox::setValue(int v)
     setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+
 void CheckBox::setColors(Color back, Color fore)
 {
     // The colours stand behind and in the caption; the square keeps the

@@ -133,6 +133,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
+    // Greyed is set by code only: a click ticks a cleared or greyed box and clears a ticked one.
+    void nextCheckState() override;
 };
 
 class OptionButton final : public Control<QRadioButton> {

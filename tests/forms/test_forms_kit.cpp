@@ -222,6 +222,17 @@ private slots:
         check.setValue(1);
         check.setValue(0);
         QCOMPARE(clicks, 2);
+        // Greyed is for code only: the user's clicks tick and clear it.
+        check.setValue(2);
+        check.setGeometry(0, 0, 60, 20);
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QVERIFY(check.isVisible());
+        for (int expected : {1, 0, 1, 0}) {
+            QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(5, 10));
+            QCOMPARE(check.Value(), expected);
+        }
+        QCOMPARE(clicks, 7);
 
         forms::ScrollBar bar(p.client(), Qt::Horizontal);
         bar.setMin(-10);
