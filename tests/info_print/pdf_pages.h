@@ -46,14 +46,15 @@ inline QImage pdf_page_image(const QString& pdf, int page = 1)
     return QImage(stem + QStringLiteral(".png"));
 }
 
-// The bounding box of what is not white on a page picture.
+// The bounding box of what is not the paper's white on a page picture: a
+// window's light grey (239 and up) is printed matter too.
 inline QRect inked_area(const QImage& page)
 {
     QRect box;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QRgb c = page.pixel(x, y);
-            if (qRed(c) < 235 || qGreen(c) < 235 || qBlue(c) < 235) box |= QRect(x, y, 1, 1);
+            if (qRed(c) < 250 || qGreen(c) < 250 || qBlue(c) < 250) box |= QRect(x, y, 1, 1);
         }
     return box;
 }

@@ -6,8 +6,8 @@
 #include "platform/regional.h"
 #include "support/pdf_printing.h"
 
+#include <QPrinter>
 #include <QtTest>
-#include <cmath>
 
 
 class TestPrintText : public QObject {
@@ -31,6 +31,7 @@ private slots:
 
     void a_long_text_breaks_across_pages_with_header_and_footer()
     {
+        platform::current_printer().device().setPageSize(QPageSize(QPageSize::A4));
         platform::Printer& printer = begin_document(QStringLiteral("text.pdf"));
         QString text;
         for (int i = 1; i <= 200; ++i) text += QStringLiteral("line %1\r\n").arg(i, 4, 10, QLatin1Char('0'));
@@ -38,8 +39,11 @@ private slots:
         QCOMPARE(w.HeaderText(), QStringLiteral("CWordWrap Class"));
         QCOMPARE(w.MarginBottom(), 1440.0f);
         w.setHeaderText(QStringLiteral("Jupiter"));
-        // Lines start at 1440; a line end past page height - 1440 begins a page.
-        const int per_page = int(std::floor((printer.ScaleHeight() - 1440 - 1440) / printer.TextHeight())) + 1;
+        // An A4 sheet is 842 points high, 16840 twips, all of it printable in a file. Times New
+        // Roman (Liberation Serif here) spaces 10-point lines 1.149 em apart: 11.5 points, 230
+        // twips. Lines start at the top margin, 1440, and go on while a line end stays within
+        // 16840 - 1440 = 15400: 1440 + 60 x 230 = 15240 does, 1440 + 61 x 230 = 15470 does not.
+        const int per_page = 61;
         QVERIFY(w.PrintText(text));
         QVERIFY(!printer.printing());
 
