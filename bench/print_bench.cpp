@@ -1,5 +1,5 @@
 // Print benchmark: the real main window's "&Print..." up to the page setup
-// window shown with its preview (100,000 pending-event runs included), and a
+// window's preview painted (100,000 pending-event runs included), and a
 // text of about fifty pages through the text printer to a PDF file.
 //
 //   print_bench [runs]        (default 5; offscreen unless QT_QPA_PLATFORM is set)
@@ -38,6 +38,20 @@ QString pdf_pages(const QString& pdf)
     return QStringLiteral("?");
 }
 
+// Counts the paints of the page setup window's preview box.
+class PreviewPaints final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            if (const Page_Setup* ps = forms::loaded<Page_Setup>(); ps && o == &ps->Picture1) ++count;
+        return QObject::eventFilter(o, e);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -53,16 +67,24 @@ int main(int argc, char* argv[])
     frmSolar& f = forms::form<frmSolar>();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
 
+    PreviewPaints preview;
+    app.installEventFilter(&preview);
     std::vector<double> open_ms;
     for (int i = 0; i < runs; ++i) {
         const auto t = Clock::now();
         f.mnu_print_Click();
+        // The preview drawn last is painted by the events that follow; the clock stops once they have run.
+        const int painted = preview.count;
+        const auto give_up = Clock::now() + std::chrono::seconds(5);
+        while (preview.count == painted && Clock::now() < give_up) QCoreApplication::processEvents();
         open_ms.push_back(ms_since(t));
+        if (preview.count == painted) std::fprintf(stderr, "run %d: no paint of the preview after the request\n", i + 1);
         forms::unload<Page_Setup>();
         QCoreApplication::processEvents();
     }
+    app.removeEventFilter(&preview);
     std::sort(open_ms.begin(), open_ms.end());
-    std::printf("platform %s: \"&Print...\" to the page setup window with its preview: median %.0f ms, "
+    std::printf("platform %s: \"&Print...\" to the page setup window's preview painted: median %.0f ms, "
                 "slowest %.0f ms (%d runs)\n",
                 qPrintable(QGuiApplication::platformName()), open_ms[open_ms.size() / 2], open_ms.back(), runs);
 
