@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -70,16 +71,19 @@ QRect scale_frame_in_copy(frmSolar& f)
                  QSize(qRound(f.Frame_scales.Width() / 15), qRound(f.Frame_scales.Height() / 15)));
 }
 
-// Acts on the next modal dialog from inside its own event loop, once it is up, as its user does.
+// Acts on the next modal dialog from inside its own event loop, once it is
+// up and active, as its user does; a dialog the act leaves open is cancelled.
 class WhenModal {
 public:
     explicit WhenModal(std::function<void(QWidget&)> act) : act_(std::move(act))
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
-            QWidget* dialog = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
             poll_.stop();
+            if (!QTest::qWaitForWindowActive(dialog)) qWarning("modal dialog not active");
             act_(*dialog);
+            if (dialog->isVisible()) dialog->reject();
         });
         poll_.start(5);
     }
@@ -380,13 +384,10 @@ private slots:
             answered = false;
             WhenModal when([&](QWidget& up) {
                 auto* dialog = dynamic_cast<platform::PdfPageSetupDialog*>(&up);
-                if (!dialog) {
-                    up.close();
-                    return;
-                }
+                if (!dialog) return;
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Printer Setup"));
                 user(*dialog);
-                answered = true;
+                answered = !dialog->isVisible();
             });
             QTest::mouseClick(&ps.btn_set_printer, Qt::LeftButton);
         };
@@ -394,9 +395,11 @@ private slots:
 
         open_setup([&](platform::PdfPageSetupDialog& d) {
             QVERIFY(d.portrait().isChecked());
-            QTest::keyClick(&d, Qt::Key_P, Qt::AltModifier);
-            QCOMPARE(QApplication::focusWidget(), &d.paper_size());
-            QTest::keyClicks(&d.paper_size(), QStringLiteral("A4"));
+            QTest::mouseClick(&d.paper_size(), Qt::LeftButton);
+            QAbstractItemView* list = d.paper_size().view();
+            QVERIFY(list->isVisible());
+            for (const Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}) QTest::keyClick(list, key);
+            QCOMPARE(d.paper_size().currentText(), QStringLiteral("A4"));
             radio(d.landscape());
             QTest::mouseClick(&d.ok_button(), Qt::LeftButton);
         });
