@@ -1,6 +1,7 @@
 #include "forms/container.h"
 
 #include "forms/items.h"
+#include "forms/segment.h"
 #include "forms/twips.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,43 @@ namespace forms {
 namespace {
 // Several times what the longest alignment lines of a search take.
 constexpr int max_drawn_pieces = 512;
+
+// The area a line from a to b paints with `margin` pixels of pen and
+// smoothing around it, in bands of rows of one rect each: a steep line in
+// bands of 16 rows, a flat one in bands that hold about 16 pixels of it. A
+// slanted line's box would be most of the window; the bands follow it, a rect
+// for every 16 pixels or so of its length, and already make a region as they
+// stand, with no merging.
+QRegion line_area(QPointF a, QPointF b, double margin)
+{
+    constexpr double piece = 16;
+    const QPointF d = b - a;
+    const double dx = std::abs(d.x()), dy = std::abs(d.y());
+    const int band = dy >= dx ? static_cast<int>(piece) : std::max(1, static_cast<int>(piece * dy / dx));
+    const double bottom = std::max(a.y(), b.y()) + margin;
+    std::vector<QRect> rects;
+    for (int y = static_cast<int>(std::floor(std::min(a.y(), b.y()) - margin)); y < bottom; y += band) {
+        // The stretch of the line within the margin of these rows.
+        double t0 = 0, t1 = 1;
+        if (d.y() != 0) {
+            const double u0 = (y - margin - a.y()) / d.y(), u1 = (y + band + margin - a.y()) / d.y();
+            t0 = std::max(t0, std::min(u0, u1));
+            t1 = std::min(t1, std::max(u0, u1));
+            if (t0 > t1) continue;
+        }
+        const double x0 = a.x() + d.x() * t0, x1 = a.x() + d.x() * t1;
+        const int left = static_cast<int>(std::floor(std::min(x0, x1) - margin));
+        const int right = static_cast<int>(std::ceil(std::max(x0, x1) + margin));
+        // The rows of a flat line's margin, all alike, are one rect.
+        if (!rects.empty() && rects.back().left() == left && rects.back().right() == right - 1)
+            rects.back().setBottom(y + band - 1);
+        else
+            rects.emplace_back(left, y, right - left, band);
+    }
+    QRegion area;
+    area.setRects(rects.data(), static_cast<int>(rects.size()));
+    return area;
+}
 // Far more than the lines of a search.
 constexpr std::size_t max_kept_lines = 256;
 }  // namespace
@@ -130,23 +168,23 @@ QEvent::Type Container::settle_event()
 
 void Container::PSet(float x, float y, Color c)
 {
+    const QPointF at(to_px(x), to_px(y));
+    const double w = draw_width_;
+    const QRectF dot = draw_width_ <= 1 ? QRectF(at.x() - 1, at.y() - 1, 3, 3) : QRectF(at.x() - w, at.y() - w, 2 * w, 2 * w);
+    // A dot off the surface (a plot far out of scale) draws nothing.
+    if (on_surface(dot).isEmpty()) return;
     settle();
     lines_only_ = false;
     QImage& img = layer(auto_redraw_);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, smooth_);
     p.translate(inset_, inset_);
-    const QPointF at(to_px(x), to_px(y));
-    const double w = draw_width_;
-    QRectF dot;
     if (draw_width_ <= 1) {
         p.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), to_qcolor(c));
-        dot = QRectF(at.x() - 1, at.y() - 1, 3, 3);
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(to_qcolor(c));
         p.drawEllipse(at, w / 2, w / 2);
-        dot = QRectF(at.x() - w, at.y() - w, 2 * w, 2 * w);
     }
     drawn_ = true;
     transient_drawn_ = transient_drawn_ || !auto_redraw_;
@@ -178,24 +216,21 @@ void Container::draw_line(const DrawnLine& l)
         lines_.clear();
     }
     QImage& img = layer(l.persistent);
+    // Only the part that can show, caps and smoothing included, is drawn and
+    // marked: a line to a far planet may run millions of pixels off the image.
+    const double m = l.width + 1;
+    const QRectF image(-inset_, -inset_, img.width(), img.height());
+    const auto seen = clip_segment({to_px(l.x1), to_px(l.y1)}, {to_px(l.x2), to_px(l.y2)}, image.adjusted(-m, -m, m, m));
+    if (!seen) return;
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, l.smooth);
     p.translate(inset_, inset_);
     p.setPen(QPen(to_qcolor(l.color), l.width, Qt::SolidLine, Qt::RoundCap));
-    const QPointF a(to_px(l.x1), to_px(l.y1)), b(to_px(l.x2), to_px(l.y2));
-    p.drawLine(a, b);
+    p.drawLine(seen->first, seen->second);
     drawn_ = true;
     transient_drawn_ = transient_drawn_ || !l.persistent;
-    // A long slanted line in short pieces: its bounding box would be most of the window.
-    const double m = l.width + 1;
-    const QPointF d = b - a;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::max(std::abs(d.x()), std::abs(d.y())) / 16)));
-    QRegion area;
-    for (int i = 0; i < pieces; ++i) {
-        const QPointF p0 = a + d * (static_cast<double>(i) / pieces), p1 = a + d * (static_cast<double>(i + 1) / pieces);
-        area += QRectF(p0, p1).normalized().adjusted(-m, -m, m, m).translated(inset_, inset_).toAlignedRect();
-    }
-    mark_drawn(area);
+    const QPointF offset(inset_, inset_);
+    mark_drawn(line_area(seen->first + offset, seen->second + offset, m));
 }
 
 void Container::PaintPicture(const QImage& picture, float x, float y, float width, float height)
@@ -210,7 +245,8 @@ void Container::PaintPicture(const QImage& picture, float x, float y, float widt
     p.drawImage(at, picture);
     drawn_ = true;
     transient_drawn_ = transient_drawn_ || !auto_redraw_;
-    mark_drawn(at.translated(inset_, inset_).toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (const QRect shown = on_surface(at).toAlignedRect(); !shown.isEmpty())
+        mark_drawn(shown.translated(inset_, inset_).adjusted(-1, -1, 1, 1));
 }
 
 void Container::add_item(Item* item) { items_.push_back(item); }
@@ -240,9 +276,18 @@ QRect covered_pixels(const QRectF& bounds_px)
 
 }  // namespace
 
+QRectF Container::on_surface(const QRectF& inner_px) const
+{
+    for (const double v : {inner_px.x(), inner_px.y(), inner_px.width(), inner_px.height()})
+        if (!std::isfinite(v)) return {};
+    // Two pixels beyond the edge keep the whole pixels an item covers there.
+    return inner_px & surface_px().adjusted(-2, -2, 2, 2);
+}
+
 void Container::item_changed(const QRectF& before_px, const QRectF& after_px)
 {
-    QRect dirty = before_px.united(after_px).translated(inset_, inset_).toAlignedRect();
+    const QRectF before = on_surface(before_px), after = on_surface(after_px);
+    QRect dirty = before.united(after).translated(inset_, inset_).toAlignedRect();
     if (dirty.isEmpty()) return;
     // Non-persistent drawing under a moved item is lost, as on a screen; a
     // disc below a pixel (the spirograph's) takes no dot with it.
@@ -250,7 +295,7 @@ void Container::item_changed(const QRectF& before_px, const QRectF& after_px)
         settle();
         QPainter p(&transient_);
         p.setCompositionMode(QPainter::CompositionMode_Clear);
-        for (const QRectF& r : {before_px, after_px})
+        for (const QRectF& r : {before, after})
             if (const QRect c = covered_pixels(r); !c.isEmpty()) {
                 p.fillRect(c.translated(inset_, inset_), Qt::transparent);
                 intact_ = false;  // the same lines drawn again would show more
@@ -316,7 +361,7 @@ void Container::paintEvent(QPaintEvent* e)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(inset_, inset_);
     for (const Item* item : items_) {
-        if (!item->Visible() || !painting_.intersects(item->paint_bounds().toAlignedRect())) continue;
+        if (!item->Visible() || !painting_.intersects(on_surface(item->paint_bounds()).toAlignedRect())) continue;
         p.save();
         item->paint(p);
         p.restore();

@@ -56,6 +56,8 @@ public:
 
     // Offset of the inner area from the widget's edge, in pixels (a border).
     int inset_px() const { return inset_; }
+    // The whole area in inner pixels: what can show of items and drawing.
+    QRectF surface_px() const { return QRectF(-inset_, -inset_, width(), height()); }
     // While it paints: the area being repainted, in inner pixels.
     const QRegion& painting_region() const { return painting_; }
 
@@ -76,6 +78,9 @@ private:
     QImage& layer(bool persistent);
     Item* item_at(const QPointF& px) const;
     void ensure_size(QImage& img);
+    // What of an item's area (inner pixels) lies on the surface, or a little
+    // beyond its edge: nothing when it is not a finite area.
+    QRectF on_surface(const QRectF& inner_px) const;
 
     std::vector<Item*> items_;
     Color back_color_ = sys_button_face;

@@ -237,16 +237,27 @@ void Line::setPoints(float x1, float y1, float x2, float y2)
 void Line::setBorderColor(Color c) { FORMS_SET(color_, c); }
 void Line::setBorderWidth(int px) { FORMS_SET(width_px_, px); }
 
-QRectF Line::paint_bounds() const
+std::optional<Segment> Line::shown_part() const
 {
     const double m = width_px_ + 1;
-    return to_px_rect(left_, top_, width_, height_).adjusted(-m, -m, m, m);
+    return clip_segment({to_px(x1_), to_px(y1_)}, {to_px(x2_), to_px(y2_)},
+                        container().surface_px().adjusted(-m, -m, m, m));
+}
+
+QRectF Line::paint_bounds() const
+{
+    const auto shown = shown_part();
+    if (!shown) return {};
+    const double m = width_px_ + 1;
+    return QRectF(shown->first, shown->second).normalized().adjusted(-m, -m, m, m);
 }
 
 void Line::paint(QPainter& p) const
 {
-    p.setPen(QPen(to_qcolor(color_), width_px_));
-    p.drawLine(QPointF(to_px(x1_), to_px(y1_)), QPointF(to_px(x2_), to_px(y2_)));
+    if (const auto shown = shown_part()) {
+        p.setPen(QPen(to_qcolor(color_), width_px_));
+        p.drawLine(shown->first, shown->second);
+    }
 }
 
 // ---- Label

@@ -5,6 +5,7 @@
 
 #include "forms/color.h"
 #include "forms/fonts.h"
+#include "forms/segment.h"
 
 #include <QFont>
 #include <QImage>
@@ -140,6 +141,8 @@ public:
     void paint(QPainter& p) const override;
 
 private:
+    // The part of the line on its container, which a far end would leave small.
+    std::optional<Segment> shown_part() const;
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     Color color_ = rgb(0, 0, 0);
     int width_px_ = 1;

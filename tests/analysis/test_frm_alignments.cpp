@@ -9,6 +9,8 @@
 #include "orrery/orbital_model.h"
 #include "support/program.h"
 
+#include <QElapsedTimer>
+#include <QLineF>
 #include <QtTest>
 
 using namespace test_support;
@@ -40,12 +42,13 @@ void click_line(frm_alignments& finder, int row)
 }
 
 // True when the main window shows a line in the alignment colour near the
-// middle of the way from the reference's centre (the Sun's unless said) to a body's.
-bool line_drawn_to(frmSolar& f, const forms::Shape& body, const forms::Shape* from = nullptr)
+// middle (or the fraction `along`) of the way from the reference's centre
+// (the Sun's unless said) to a body's.
+bool line_drawn_to(frmSolar& f, const forms::Shape& body, const forms::Shape* from = nullptr, double along = 0.5)
 {
     const QImage shot = f.client().grab().toImage();
     const QPointF a = box_centre(from ? *from : f.Sun) / 15, b = box_centre(body) / 15;
-    const QPointF mid = (a + b) / 2;
+    const QPointF mid = a + (b - a) * along;
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy) {
             const QColor c = shot.pixelColor(qRound(mid.x()) + dx, qRound(mid.y()) + dy);
@@ -265,6 +268,37 @@ private slots:
         QCOMPARE(finder.List1.ListCount(), 0);
         QVERIFY(!f.client().has_drawing());
         QCOMPARE(f.Text1.Text(), QStringLiteral("10/3/1996"));
+    }
+
+    // Orbits to scale at a small scale put the outer planets millions of
+    // pixels off the window: their lines draw at once, the part in view.
+    void lines_to_planets_far_off_the_window_draw_at_once_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("least scale") << QStringLiteral("50");
+        QTest::newRow("200") << QStringLiteral("200");
+    }
+
+    void lines_to_planets_far_off_the_window_draw_at_once()
+    {
+        QFETCH(QString, scale);
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = open_finder(f, QStringLiteral("11/1/1952"));
+        click(finder.opt_sun);
+        QVERIFY(lines_of(finder).last().contains(QStringLiteral("Saturn --- Pluto")));
+        click(f.chk_to_scale);
+        QElapsedTimer clock;
+        clock.start();
+        type_into(f.txt_scale, scale);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(f.txt_scale.Text(), scale);
+        QVERIFY(lines_of(finder).last().contains(QStringLiteral("Saturn --- Pluto")));
+        // Forty pixels out from the Sun toward each.
+        for (const forms::Shape* body : {&f.Saturn, &f.Pluto}) {
+            const double pixels = QLineF(box_centre(f.Sun), box_centre(*body)).length() / 15;
+            QVERIFY2(pixels > 100000, qPrintable(QString::number(pixels)));
+            QVERIFY(line_drawn_to(f, *body, nullptr, 40 / pixels));
+        }
     }
 
     void tolerance_box_data()

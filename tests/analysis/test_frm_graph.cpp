@@ -14,6 +14,7 @@
 #include "shared/body_table.h"
 #include "support/program.h"
 
+#include <QElapsedTimer>
 #include <QStyleOptionSlider>
 #include <QtTest>
 #include <cmath>
@@ -175,6 +176,17 @@ class TestFrmGraph : public QObject {
         return ys * span * angle_graph::sawtooth_angle(body, day, ref) / 360;
     }
 
+    // The column of Mercury's first drop from near 360 to near 0 degrees
+    // from the Sun, a day a column from day 0.
+    static int mercurys_first_drop()
+    {
+        for (int x = 2; x < 690; ++x)
+            if (angle_graph::sawtooth_angle(body::Mercury, x - 2, Reference::sun) >
+                angle_graph::sawtooth_angle(body::Mercury, x - 1, Reference::sun))
+                return x;
+        return 0;
+    }
+
 private slots:
     void init()
     {
@@ -289,12 +301,7 @@ private slots:
         frm_graph& g = open_graph(f, QStringLiteral("8/25/1996"));
         click(g.opt_sun);
         type_into(g.txt_y_scale, QStringLiteral("1"));
-        // Mercury's first drop from near 360 to near 0 degrees.
-        int drop = 0;
-        for (int x = 2; x < 690 && !drop; ++x)
-            if (angle_graph::sawtooth_angle(body::Mercury, x - 2, Reference::sun) >
-                angle_graph::sawtooth_angle(body::Mercury, x - 1, Reference::sun))
-                drop = x;
+        const int drop = mercurys_first_drop();
         QVERIFY(drop > 0);
         const int height = static_cast<int>(g.Pic1.Height() / 15);
         // Joined: a line down the whole height in the drop's column.
@@ -305,6 +312,24 @@ private slots:
         QVERIFY(Picture(g).count(mercury) > 600);
         click(g.chk_hide);
         QVERIFY(Picture(g).count(mercury, drop - 1, drop) > height * 3 / 4);
+    }
+
+    // A y scale whose rows lie billions of pixels down: the plot draws at once.
+    void a_y_scale_far_beyond_the_picture_draws_at_once()
+    {
+        frmSolar& f = start_main_window();
+        frm_graph& g = open_graph(f, QStringLiteral("8/25/1996"));
+        click(g.opt_sun);
+        QElapsedTimer clock;
+        clock.start();
+        type_into(g.txt_y_scale, QStringLiteral("100000"));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(Picture(g).count(mercury), 0);
+        // Back to a scale that fits: the drop crosses the picture again.
+        type_into(g.txt_y_scale, QStringLiteral("1"));
+        const int drop = mercurys_first_drop();
+        QVERIFY(Picture(g).count(mercury, drop - 1, drop) > static_cast<int>(g.Pic1.Height() / 15) * 3 / 4);
+        QVERIFY(program->messages.messages.empty());
     }
 
     void the_earth_trace_only_with_the_sun_reference()

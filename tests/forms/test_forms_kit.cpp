@@ -5,6 +5,7 @@
 #include "forms/menu.h"
 #include "platform/message_box.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -614,6 +615,78 @@ private slots:
             w.dot.Move(static_cast<float>(200 + 20 * k), static_cast<float>(-60 + 30 * k), 100, 100);  // the caption
             QCOMPARE(worst_difference(w), 0);
         }
+    }
+
+    // A plot far out of scale: lines and dots millions of pixels off the
+    // surface, or past what a float holds. What shows is drawn, only that is
+    // marked for the clear, and all of it at once.
+    void lines_far_off_the_surface_draw_and_mark_only_what_shows()
+    {
+        Scene& w = forms::form<Scene>();
+        w.Move(0, 0, 6000, 6600);
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        forms::Container& c = w.client();
+        const qint64 window_area = qint64(c.width()) * c.height();
+        const int bottom = c.height() - 5;
+        auto lit = [&](int x, int y) {
+            const QColor px = c.grab().toImage().pixelColor(x, y);
+            return px.red() > 150 && px.green() > 150 && px.blue() < 100;
+        };
+        PaintCounter paints;
+        c.installEventFilter(&paints);
+        c.setDrawWidth(3);
+        const forms::Color yellow = forms::rgb(255, 255, 0);
+        const float huge = 1e30f, inf = std::numeric_limits<float>::infinity();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QElapsedTimer clock;
+        clock.start();
+        c.Line(3000, -1.5e9f, 3000, 1.5e9f, yellow);  // down column 200, the ends 1e8 pixels away
+        c.Line(0, 0, huge, huge, yellow);             // the diagonal, to near a float's limit
+        c.Line(-3e7f, -3.15e7f, 3e7f, 2.85e7f, yellow);  // beside the diagonal, 10,000 pixels above the window
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(lit(200, 5) && lit(200, 200) && lit(200, bottom));
+        QVERIFY(lit(120, 120) && lit(300, 300));
+        QCOMPARE(worst_difference(w), 0);
+
+        // Ends that are no number, dots far off: nothing drawn, nothing to repaint.
+        paints.paints = 0;
+        c.Line(0, 0, inf, inf, yellow);
+        c.Line(-inf, 3000, inf, 3000, yellow);
+        c.Line(nan, 0, 3000, 3000, yellow);
+        c.PSet(3000, 1e13f, yellow);
+        c.PSet(nan, nan, yellow);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.paints, 0);
+
+        // The clear repaints the lines' pieces in view, far less than the window
+        // (a grab paints the whole window: it comes after).
+        paints.largest_area = 0;
+        c.Cls();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(paints.largest_area > 0 && paints.largest_area < window_area / 4,
+                 qPrintable(QString::number(paints.largest_area)));
+        QVERIFY(!lit(200, 200) && !lit(120, 120));
+        QCOMPARE(worst_difference(w), 0);
+
+        // A windowless line down column 300 with far ends: its area is what shows.
+        // (Mid-pixel: a thin line smoothed over two columns would be faint.)
+        forms::Line line(c);
+        line.setBorderColor(yellow);
+        line.setPoints(4507.5f, 0, 4507.5f, 15);
+        QCoreApplication::processEvents();
+        paints.largest_area = 0;
+        line.setPoints(4507.5f, -huge, 4507.5f, huge);
+        QCoreApplication::processEvents();
+        QVERIFY2(paints.largest_area > 0 && paints.largest_area < window_area / 4,
+                 qPrintable(QString::number(paints.largest_area)));
+        QVERIFY(c.surface_px().adjusted(-5, -5, 5, 5).contains(line.paint_bounds()));
+        QVERIFY(lit(300, 5) && lit(300, bottom));
+        line.setPoints(-huge, -huge, nan, 0);
+        QVERIFY(!lit(300, 5));
+        QCOMPARE(worst_difference(w), 0);
+        c.removeEventFilter(&paints);
     }
 
     void messages_are_recorded_in_order_with_the_title()
