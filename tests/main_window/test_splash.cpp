@@ -6,6 +6,7 @@
 #include "main_window/start_up.h"
 #include "platform/help.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QCursor>
 #include <QProcess>
@@ -23,6 +24,8 @@ Splash& show_splash()
 {
     Splash& s = forms::form<Splash>();
     s.Show();
+    // What a window manager does for a new window; offscreen does it by itself.
+    s.activateWindow();
     if (!QTest::qWaitForWindowActive(&s)) qWarning("start-up window not active");
     return s;
 }
@@ -49,11 +52,13 @@ class TestSplash : public QObject {
 private slots:
     void init()
     {
+        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         GENERAL::app_path.clear();
     }
     void cleanup()
     {
+        test_support::fail_on_unexpected_warnings();
         // The help viewer a click on the link opened would cover the next case's window.
         if (QWidget* viewer = platform::help_viewer()) viewer->close();
         program.reset();
@@ -141,6 +146,7 @@ private slots:
         Splash& s = forms::form<Splash>();
         QVERIFY(s.Timer1.isActive());
         s.Show();
+        s.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         QVERIFY(!s.Timer1.isActive());
         QVERIFY(s.grow_step < 30);
@@ -294,7 +300,11 @@ private slots:
         const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
-        QVERIFY2(out.contains(report), qPrintable(out + p.readAllStandardError()));
+        const QString errors = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(out.contains(report), qPrintable(out + errors));
+        // Nothing on the error output but the platform's notices.
+        for (const QString& line : errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(test_support::is_platform_notice(line), qPrintable(line));
     }
 };
 
