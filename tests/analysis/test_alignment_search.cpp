@@ -1,5 +1,6 @@
 #include "analysis/alignment_search.h"
 #include "shared/body_table.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -33,6 +34,9 @@ void compare_angles(const std::vector<double>& got, const std::vector<double>& w
 class TestAlignmentSearch : public QObject {
     Q_OBJECT
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void sun_reference_on_day_0()
     {
         const auto a = angles(0, Reference::sun);

@@ -3,6 +3,7 @@
 
 #include "analysis/angle_graph.h"
 #include "shared/body_table.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 #include <cmath>
@@ -35,6 +36,9 @@ class TestAngleGraph : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void thousandths_of_a_degree_data()
     {
         QTest::addColumn<double>("degrees");

@@ -8,6 +8,7 @@
 #include "main_window/panel_driver.h"
 #include "orrery/orbital_model.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QElapsedTimer>
 #include <QLineF>
@@ -82,8 +83,16 @@ class TestFrmAlignments : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void the_menu_opens_the_finder_which_searches_the_date_shown()
     {

@@ -13,6 +13,7 @@
 #include "platform/regional.h"
 #include "shared/body_table.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QElapsedTimer>
 #include <QStyleOptionSlider>
@@ -190,11 +191,13 @@ class TestFrmGraph : public QObject {
 private slots:
     void init()
     {
+        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         platform::set_today([] { return today; });
     }
     void cleanup()
     {
+        test_support::fail_on_unexpected_warnings();
         platform::set_today({});
         program.reset();
     }

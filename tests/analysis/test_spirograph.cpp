@@ -7,6 +7,7 @@
 #include "orrery/orbital_model.h"
 #include "shared/body_table.h"
 #include "support/main_window.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -84,8 +85,16 @@ class TestSpirograph : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void entering_locks_the_view_and_leaving_gives_it_back()
     {

@@ -8,6 +8,7 @@
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QLineEdit>
 #include <QStyleOption>
@@ -123,8 +124,16 @@ class TestCaptionsFit : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void every_caption_fits_its_control()
     {

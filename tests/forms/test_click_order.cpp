@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/regional.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -86,8 +87,16 @@ class TestClickOrder : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     // Each box's focus-loss handling lays the view out or redraws, running
     // pending events, while the press on the button is on its way.

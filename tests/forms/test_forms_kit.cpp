@@ -4,6 +4,7 @@
 #include "forms/items.h"
 #include "forms/menu.h"
 #include "platform/message_box.h"
+#include "support/warnings.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -138,7 +139,13 @@ int worst_difference(const QImage& a, const QImage& b)
 class TestFormsKit : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { forms::destroy_all_forms(); }
+    void init() { test_support::fail_on_unexpected_warnings(); }
+
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        forms::destroy_all_forms();
+    }
 
     void number_of_a_text_data()
     {

@@ -1,5 +1,6 @@
 #include "forms/app.h"
 #include "forms/motion.h"
+#include "support/warnings.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -48,11 +49,13 @@ class TestMotionLoop : public QObject {
 private slots:
     void init()
     {
+        test_support::fail_on_unexpected_warnings();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     void cleanup()
     {
+        test_support::fail_on_unexpected_warnings();
         forms::set_motion_paced(false);
         forms::set_do_events_observer({});
     }

@@ -1,6 +1,7 @@
 // The information window's body data: the texts' form and figures, and the pictures.
 
 #include "info_print/body_data.h"
+#include "support/warnings.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -78,6 +79,9 @@ class TestBodyData : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void windows_1252_is_decoded_byte_by_byte()
     {
         const QByteArray bytes("A\xb0\x80\x93\x94\x81\xe9", 7);

@@ -5,6 +5,7 @@
 #include "main_window/frm_solar.h"
 #include "platform/help.h"
 #include "support/main_window.h"
+#include "support/warnings.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -108,8 +109,16 @@ class TestFrmInfo : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void the_first_request_creates_the_window_with_the_name_already_stored()
     {

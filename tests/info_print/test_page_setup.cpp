@@ -12,6 +12,7 @@
 #include "support/main_window.h"
 #include "support/pdf_printing.h"
 #include "info_print/pdf_pages.h"
+#include "support/warnings.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -119,8 +120,16 @@ class TestPageSetup : public QObject {
     }
 
 private slots:
-    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
-    void cleanup() { printing.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        printing = std::make_unique<test_support::PdfPrinting>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        printing.reset();
+    }
 
     void printing_the_main_window_copies_it_without_its_panel()
     {
@@ -462,6 +471,7 @@ private slots:
         QVERIFY(printing->program.messages.messages.empty());
 
         printing->dialogs.file_name = printing->pdf(QStringLiteral("no such folder/x.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
         QVERIFY(forms::loaded<Page_Setup>() && ps.Visible());
         QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));

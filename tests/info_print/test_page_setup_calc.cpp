@@ -1,4 +1,5 @@
 #include "info_print/page_setup_calc.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -26,6 +27,9 @@ Inputs letter(QString percent = QStringLiteral("100"))
 class TestPageSetupCalc : public QObject {
     Q_OBJECT
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void scale_box_data()
     {
         QTest::addColumn<QString>("typed");

@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "platform/regional.h"
 #include "support/pdf_printing.h"
+#include "support/warnings.h"
 
 #include <QPrinter>
 #include <QtTest>
@@ -26,8 +27,16 @@ class TestPrintText : public QObject {
     }
 
 private slots:
-    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
-    void cleanup() { printing.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        printing = std::make_unique<test_support::PdfPrinting>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        printing.reset();
+    }
 
     void a_long_text_breaks_across_pages_with_header_and_footer()
     {
@@ -84,6 +93,7 @@ private slots:
     void a_file_that_cannot_be_written_is_reported_once()
     {
         printing->dialogs.file_name = printing->pdf(QStringLiteral("missing folder/text.pdf"));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         platform::Printer& printer = platform::current_printer();
         printer.Print(QStringLiteral(" "));
         CWordWrap w;

@@ -14,6 +14,7 @@
 #include "shared/general.h"
 #include "support/main_window.h"
 #include "support/pdf_printing.h"
+#include "support/warnings.h"
 
 #include <QAbstractItemView>
 #include <QTextBlock>
@@ -50,8 +51,16 @@ class TestPrintWindows : public QObject {
     const std::vector<platform::Message>& asked() const { return printing->program.messages.messages; }
 
 private slots:
-    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
-    void cleanup() { printing.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        printing = std::make_unique<test_support::PdfPrinting>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        printing.reset();
+    }
 
     void print_picture_prints_the_body_picture()
     {

@@ -1,4 +1,5 @@
 #include "info_print/word_wrap.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -57,6 +58,9 @@ QStringList body_of(const QString& text, const Settings& s = small_page(), doubl
 class TestWordWrap : public QObject {
     Q_OBJECT
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void an_empty_text_prints_one_page_with_header_and_footer()
     {
         const auto pages = lay_out(QString(), small_page(), FixedMeasure());

@@ -3,6 +3,7 @@
 #include "main_window/panel_driver.h"
 #include "orrery/orbital_model.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QClipboard>
 #include <QtTest>
@@ -35,8 +36,16 @@ class TestDateEntry : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void typed_dates_data()
     {

@@ -4,6 +4,7 @@
 #include "main_window/frm_solar.h"
 #include "platform/registry.h"
 #include "support/main_window.h"
+#include "support/warnings.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -89,11 +90,13 @@ class TestFrmAbout : public QObject {
 private slots:
     void init()
     {
+        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         saved_path = qgetenv("PATH");
     }
     void cleanup()
     {
+        test_support::fail_on_unexpected_warnings();
         qputenv("PATH", saved_path);
         program.reset();
     }

@@ -8,6 +8,7 @@
 #include "main_window/panel_driver.h"
 #include "platform/color_dialog.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -67,11 +68,13 @@ class TestFrmColor : public QObject {
 private slots:
     void init()
     {
+        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         dialogs = std::make_unique<platform::RecordingColorDialogs>();
     }
     void cleanup()
     {
+        test_support::fail_on_unexpected_warnings();
         dialogs.reset();
         program.reset();
     }

@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "shared/body_table.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QDate>
 #include <QMenuBar>
@@ -24,8 +25,16 @@ class TestFrmSolar : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void starts_on_today_centred_at_its_design_size()
     {

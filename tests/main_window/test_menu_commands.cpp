@@ -10,6 +10,7 @@
 #include "platform/color_dialog.h"
 #include "platform/settings.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QDate>
 #include <QtTest>
@@ -54,8 +55,16 @@ class TestMenuCommands : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void hiding_the_panel_by_button_and_menu_in_both_orders()
     {

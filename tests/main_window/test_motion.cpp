@@ -5,6 +5,7 @@
 #include "orrery/orbital_model.h"
 #include "support/program.h"
 #include "support/stack_watch.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -31,8 +32,16 @@ class TestMotion : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void passes_advance_in_whole_days_data()
     {

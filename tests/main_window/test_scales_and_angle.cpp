@@ -4,6 +4,7 @@
 #include "shared/body_table.h"
 #include "support/program.h"
 #include "support/views.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 #include <cmath>
@@ -32,8 +33,16 @@ class TestScalesAndAngle : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void zoom_steps_and_limits()
     {

@@ -10,6 +10,7 @@
 #include "moons/frm_moonsjup.h"
 #include "platform/settings.h"
 #include "support/main_window.h"
+#include "support/warnings.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -144,8 +145,16 @@ class TestTooltips : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void every_tooltip_on_and_off_by_the_help_menu()
     {

@@ -6,6 +6,7 @@
 #include "main_window/frm_solar.h"
 #include "shared/body_table.h"
 #include "support/main_window.h"
+#include "support/warnings.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -39,8 +40,16 @@ class TestViewOptions : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void earth_center_turns_the_orbits_off_and_greys_their_entry()
     {

@@ -14,6 +14,7 @@
 #include "main_window/splash.h"
 #include "moons/frm_moonsjup.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QWindow>
 #include <QtTest>
@@ -39,8 +40,16 @@ class TestWindowBorders : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void only_fixed_borders_refuse_the_user_a_size_data()
     {

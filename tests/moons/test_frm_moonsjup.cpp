@@ -8,6 +8,7 @@
 #include "support/files.h"
 #include "support/program.h"
 #include "support/stack_watch.h"
+#include "support/warnings.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -101,8 +102,16 @@ class TestFrmMoonsjup : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void loads_hidden_at_start_and_opens_from_the_main_window()
     {

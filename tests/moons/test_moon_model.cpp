@@ -1,5 +1,6 @@
 #include "moons/moon_model.h"
 #include "moons/time_zones.h"
+#include "support/warnings.h"
 
 #include <QDate>
 #include <QtTest>
@@ -9,6 +10,9 @@ using namespace moon_model;
 class TestMoonModel : public QObject {
     Q_OBJECT
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void first_of_january_2000_at_midnight_ut()
     {
         const Positions p = compute({2000, 1, 1, 0, 0, 0, 0});

@@ -5,6 +5,7 @@
 #include "moons/time_zones.h"
 #include "support/files.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -58,8 +59,16 @@ class TestTimezoneIni : public QObject {
     std::vector<QString> prompts() const { return program->messages.prompts(); }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     // Not a settings file at all: read without waiting or flooding, reported
     // once as damaged, the defaults shown; the save then replaces nothing and

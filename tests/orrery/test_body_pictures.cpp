@@ -5,6 +5,7 @@
 #include "main_window/frm_solar.h"
 #include "platform/picture_clip.h"
 #include "support/main_window.h"
+#include "support/warnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +56,16 @@ class TestBodyPictures : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     void all_missing_each_reported_once_while_the_notice_shows()
     {

@@ -1,5 +1,6 @@
 #include "orrery/orbital_model.h"
 #include "shared/body_table.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -8,6 +9,9 @@ using namespace orbital_model;
 class TestOrbitalModel : public QObject {
     Q_OBJECT
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void longitudes()
     {
         QCOMPARE(body_longitude(body::Earth, 0, 0), 333.586);

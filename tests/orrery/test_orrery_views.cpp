@@ -6,6 +6,7 @@
 #include "shared/body_table.h"
 #include "support/main_window.h"
 #include "support/views.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 #include <cmath>
@@ -63,8 +64,16 @@ class TestOrreryViews : public QObject {
     }
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
+    void init()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program = std::make_unique<Program>();
+    }
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        program.reset();
+    }
 
     // ---- Earth-centred disc view
 

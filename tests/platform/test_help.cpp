@@ -18,6 +18,7 @@
 #include "support/main_window.h"
 #include "support/files.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,7 +105,13 @@ class TestHelp : public QObject {
     }
 
 private slots:
-    void cleanup() { close_viewer(); }
+    void init() { test_support::fail_on_unexpected_warnings(); }
+
+    void cleanup()
+    {
+        test_support::fail_on_unexpected_warnings();
+        close_viewer();
+    }
 
     void every_topic_in_use_has_its_page_and_every_link_leads_somewhere()
     {

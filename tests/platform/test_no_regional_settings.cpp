@@ -7,6 +7,7 @@
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
 #include "support/program.h"
+#include "support/warnings.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -17,6 +18,9 @@ class TestNoRegionalSettings : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     void initTestCase() { QCOMPARE(QLocale::system().language(), QLocale::C); }
 
     void dates_read_and_write_as_month_day_year()

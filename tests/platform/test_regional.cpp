@@ -1,4 +1,5 @@
 #include "platform/regional.h"
+#include "support/warnings.h"
 
 #include <QtTest>
 
@@ -6,6 +7,9 @@ class TestRegional : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test_support::fail_on_unexpected_warnings(); }
+    void cleanup() { test_support::fail_on_unexpected_warnings(); }
+
     // A message about a date names the format the boxes read, as a user writes it.
     void date_format_hints_data()
     {
