@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 
 namespace bench {
 
@@ -46,16 +47,17 @@ inline QString memory(const char* field)
 
 inline QString peak_memory() { return memory("VmHWM"); }
 
-// Notes the first paint after it is installed.
+// Notes the first paint after it is installed (of the objects `of` accepts, when given).
 class FirstPaint final : public QObject {
 public:
     bool seen = false;
     Clock::time_point at;
+    std::function<bool(QObject*)> of;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !seen) {
+        if (e->type() == QEvent::Paint && !seen && (!of || of(o))) {
             seen = true;
             at = Clock::now();
         }

@@ -1,6 +1,6 @@
 // Information window benchmark: starts the real main window on the offscreen
 // platform, opens the information window for the first time through the
-// "Planet &Info" menu and times it up to the window's first paint, then shows
+// "Planet &Info" menu and times it up to that window's own first paint, then shows
 // every body once and prints the time of each and the peak memory.
 //
 //   info_bench [body]        (the first body; default Uranus, the largest picture)
@@ -20,10 +20,15 @@ namespace {
 using bench::Clock;
 using bench::ms_between;
 
-// Runs a request through its menu entry and waits for the window's paint.
+// Runs a request through its menu entry and waits for the information
+// window's own paint (the main window repaints before it, at once).
 double request(QApplication& app, forms::MenuItem& entry)
 {
     bench::FirstPaint painted;
+    painted.of = [](QObject* o) {
+        const auto* w = qobject_cast<QWidget*>(o);
+        return w && dynamic_cast<frm_info*>(w->window());
+    };
     app.installEventFilter(&painted);
     const auto start = Clock::now();
     entry.action()->trigger();

@@ -1,10 +1,12 @@
-// Redraw benchmark: starts the real main window on the offscreen platform at
-// its default size (orbits and labels on), times the start, then runs the
-// motion loop for a fixed number of passes at speed 100, then the same run in
-// spirograph mode with every body dotted, then with the alignment finder
-// searching at every pass, and prints passes per second, the median pass and
-// the memory; then runs the motion paced to the screen, as
-// the program does, and prints the processor share it takes.
+// Redraw benchmark: starts the real main window at its default size (orbits
+// and labels on) on the platform QT_QPA_PLATFORM names, offscreen when unset
+// (where the picture costs nothing to reach a screen), times the start, then
+// runs the motion loop for a fixed number of passes at speed 100, then the
+// same run in spirograph mode with every body dotted, then with the alignment
+// finder searching at every pass, and prints passes per second, the median
+// pass, the share of the plain rate and the memory; then runs the motion
+// paced to the screen, as the program does, and prints the processor share
+// it takes.
 //
 //   redraw_bench [passes] [paced passes]        (default 20000 and 300)
 
@@ -65,7 +67,7 @@ int main(int argc, char* argv[])
 {
     const double ms_before_main = ms_since_process_start();
     const auto main_entered = Clock::now();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const int passes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
     const int paced_passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
     // Passes as fast as they come: the drawing's own cost.
@@ -138,7 +140,9 @@ int main(int argc, char* argv[])
 
     // The same run as a spirograph trace: all ten bodies dotted at every pass.
     f.mnu_spiro_Click();
-    run_motion("spirograph motion");
+    const auto tracing = run_motion("spirograph motion");
+    std::printf("  %.0f%% of the plain passes per second (%.0f%% by processor time)\n", 100 * plain.first / tracing.first,
+                100 * plain.second / tracing.second);
     f.mnu_spiro_Click();
 
     // The same run with the alignment finder shown and searching from the Sun
