@@ -83,16 +83,8 @@ class TestFrmAlignments : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     void the_menu_opens_the_finder_which_searches_the_date_shown()
     {

@@ -191,13 +191,11 @@ class TestFrmGraph : public QObject {
 private slots:
     void init()
     {
-        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         platform::set_today([] { return today; });
     }
     void cleanup()
     {
-        test_support::fail_on_unexpected_warnings();
         platform::set_today({});
         program.reset();
     }

@@ -124,16 +124,8 @@ class TestCaptionsFit : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     void every_caption_fits_its_control()
     {

@@ -87,16 +87,8 @@ class TestClickOrder : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     // Each box's focus-loss handling lays the view out or redraws, running
     // pending events, while the press on the button is on its way.

@@ -109,16 +109,8 @@ class TestFrmInfo : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     void the_first_request_creates_the_window_with_the_name_already_stored()
     {

@@ -120,16 +120,8 @@ class TestPageSetup : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        printing = std::make_unique<test_support::PdfPrinting>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        printing.reset();
-    }
+    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
+    void cleanup() { printing.reset(); }
 
     void printing_the_main_window_copies_it_without_its_panel()
     {

@@ -27,16 +27,8 @@ class TestPrintText : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        printing = std::make_unique<test_support::PdfPrinting>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        printing.reset();
-    }
+    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
+    void cleanup() { printing.reset(); }
 
     void a_long_text_breaks_across_pages_with_header_and_footer()
     {

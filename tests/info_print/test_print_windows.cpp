@@ -51,16 +51,8 @@ class TestPrintWindows : public QObject {
     const std::vector<platform::Message>& asked() const { return printing->program.messages.messages; }
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        printing = std::make_unique<test_support::PdfPrinting>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        printing.reset();
-    }
+    void init() { printing = std::make_unique<test_support::PdfPrinting>(); }
+    void cleanup() { printing.reset(); }
 
     void print_picture_prints_the_body_picture()
     {

@@ -36,16 +36,8 @@ class TestDateEntry : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     void typed_dates_data()
     {

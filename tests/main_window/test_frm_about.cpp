@@ -90,7 +90,6 @@ class TestFrmAbout : public QObject {
 private slots:
     void init()
     {
-        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         saved_path = qgetenv("PATH");
     }

@@ -68,13 +68,11 @@ class TestFrmColor : public QObject {
 private slots:
     void init()
     {
-        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         dialogs = std::make_unique<platform::RecordingColorDialogs>();
     }
     void cleanup()
     {
-        test_support::fail_on_unexpected_warnings();
         dialogs.reset();
         program.reset();
     }

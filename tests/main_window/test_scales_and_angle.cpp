@@ -33,16 +33,8 @@ class TestScalesAndAngle : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     void zoom_steps_and_limits()
     {

@@ -52,7 +52,6 @@ class TestSplash : public QObject {
 private slots:
     void init()
     {
-        test_support::fail_on_unexpected_warnings();
         program = std::make_unique<Program>();
         GENERAL::app_path.clear();
     }

@@ -40,16 +40,8 @@ class TestViewOptions : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     void earth_center_turns_the_orbits_off_and_greys_their_entry()
     {

@@ -40,16 +40,8 @@ class TestWindowBorders : public QObject {
     std::unique_ptr<Program> program;
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     void only_fixed_borders_refuse_the_user_a_size_data()
     {

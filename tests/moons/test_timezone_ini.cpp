@@ -59,16 +59,8 @@ class TestTimezoneIni : public QObject {
     std::vector<QString> prompts() const { return program->messages.prompts(); }
 
 private slots:
-    void init()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program = std::make_unique<Program>();
-    }
-    void cleanup()
-    {
-        test_support::fail_on_unexpected_warnings();
-        program.reset();
-    }
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
 
     // Not a settings file at all: read without waiting or flooding, reported
     // once as damaged, the defaults shown; the save then replaces nothing and

@@ -7,6 +7,7 @@
 #include "forms/form.h"
 #include "platform/message_box.h"
 #include "shared/general.h"
+#include "support/warnings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +21,11 @@ namespace test_support {
 
 class Program {
 public:
+    // The watch on Qt's warnings covers the case from its start and again
+    // through its end: Qt drops it before cleanup().
     Program()
     {
+        fail_on_unexpected_warnings();
         QStandardPaths::setTestModeEnabled(true);
         // A settings store of this case's own: test programs run side by side.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder.path());
@@ -36,6 +40,7 @@ public:
     }
     ~Program()
     {
+        fail_on_unexpected_warnings();
         forms::destroy_all_forms();
         GENERAL::reset();
     }

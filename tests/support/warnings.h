@@ -3,7 +3,8 @@
 // QTest::ignoreMessage (a test of a failure expects the warning that failure
 // gives). Qt forgets the watch at the end of each test function and again
 // before cleanup(): every test class calls fail_on_unexpected_warnings()
-// first in its init() and in its cleanup().
+// first in its init() and in its cleanup(), or makes a Program there, which
+// calls it as it starts and as it ends.
 
 #include <QRegularExpression>
 #include <QtTest>
