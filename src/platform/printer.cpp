@@ -131,6 +131,12 @@ bool Printer::begin()
             return false;
         }
         printer_->setOutputFileName(*file);
+        // Qt's PDF writer only warns on the error output when it cannot open
+        // its file: find that out first and say it to the user alone.
+        if (QFile probe(*file); !probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            abandon(failure());
+            return false;
+        }
     }
     page_ = 1;
     painter_ = std::make_unique<QPainter>();

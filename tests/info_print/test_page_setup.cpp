@@ -463,7 +463,6 @@ private slots:
         QVERIFY(printing->program.messages.messages.empty());
 
         printing->dialogs.file_name = printing->pdf(QStringLiteral("no such folder/x.pdf"));
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QTest::mouseClick(&ps.btn_print, Qt::LeftButton);
         QVERIFY(forms::loaded<Page_Setup>() && ps.Visible());
         QCOMPARE(printing->program.messages.messages.size(), std::size_t(1));

@@ -85,7 +85,6 @@ private slots:
     void a_file_that_cannot_be_written_is_reported_once()
     {
         printing->dialogs.file_name = printing->pdf(QStringLiteral("missing folder/text.pdf"));
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         platform::Printer& printer = platform::current_printer();
         printer.Print(QStringLiteral(" "));
         CWordWrap w;
