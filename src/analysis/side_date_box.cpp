@@ -5,6 +5,7 @@
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
 #include "platform/message_box.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 #include "shared/general.h"
 
@@ -22,7 +23,7 @@ void take(forms::TextBox& box, forms::ScrollBar& slider)
     if (!orbital_model::date_in_range(*date)) {
         platform::MsgBox(orbital_model::range_message);
         frmSolar& main = forms::form<frmSolar>();
-        const QString today = platform::short_date(QDate::currentDate());
+        const QString today = platform::short_date(platform::today());
         main.Text1.setText(today);
         forms::DoEvents();
         if (GENERAL::exit_requested) return;

@@ -3,9 +3,9 @@
 #include "forms/app.h"
 #include "info_print/word_wrap.h"
 #include "platform/printer.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 
-#include <QDate>
 #include <QHash>
 
 namespace {
@@ -42,7 +42,7 @@ bool CWordWrap::PrintText(const QString& text)
     s.margin_bottom = margin_bottom_;
     s.page_width = printer.ScaleWidth();
     s.page_height = printer.ScaleHeight();
-    s.date_text = platform::short_date(QDate::currentDate());
+    s.date_text = platform::short_date(platform::today());
     const PrinterMeasure measure(printer);
     const std::vector<word_wrap::Page> pages = word_wrap::lay_out(text, s, measure);
     for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "info_print/page_setup_calc.h"
 #include "info_print/print_request.h"
 #include "platform/clipboard.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/window_copy.h"

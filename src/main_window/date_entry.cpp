@@ -6,6 +6,7 @@
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
 #include "platform/message_box.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 #include "shared/general.h"
 
@@ -53,7 +54,7 @@ void frmSolar::btn_Now_Click()
 {
     forms::DoEvents();
     if (exit_requested) return;
-    Text1.setText(platform::short_date(QDate::currentDate()));
+    Text1.setText(platform::short_date(platform::today()));
     forms::DoEvents();
     if (exit_requested) return;
     day_number = orbital_model::text_to_day_number(Text1.Text()).value_or(day_number);

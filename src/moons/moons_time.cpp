@@ -6,6 +6,7 @@
 #include "moons/time_zones.h"
 #include "orrery/orbital_model.h"
 #include "platform/message_box.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 
 #include <QDate>
@@ -62,9 +63,9 @@ void frm_Moonsjup::HScroll2_Scroll()
 void frm_Moonsjup::set_today()
 {
     forms::DoEvents();
-    txt_date.setText(platform::short_date(QDate::currentDate()));
+    txt_date.setText(platform::short_date(platform::today()));
     forms::DoEvents();
-    const QDate shown = platform::parse_date(txt_date.Text()).value_or(QDate::currentDate());
+    const QDate shown = platform::parse_date(txt_date.Text()).value_or(platform::today());
     day_offset = static_cast<float>(orbital_model::date_to_day_number(shown));
     HScroll1.setValue(static_cast<int>(forms::round_even(day_offset)));
 }

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTime>
 
 namespace platform {
 
@@ -31,12 +30,6 @@ public:
 
 Clipboard* installed = nullptr;
 
-std::function<double()>& clock_source()
-{
-    static std::function<double()> source;
-    return source;
-}
-
 }  // namespace
 
 Clipboard& clipboard()
@@ -46,13 +39,5 @@ Clipboard& clipboard()
 }
 
 void set_clipboard(Clipboard* c) { installed = c; }
-
-double time_of_day()
-{
-    if (clock_source()) return clock_source()();
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
-
-void set_time_of_day(std::function<double()> clock) { clock_source() = std::move(clock); }
 
 }  // namespace platform

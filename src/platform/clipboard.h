@@ -4,7 +4,6 @@
 // again by the caller. Tests install a double that can be busy.
 
 #include <QImage>
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -22,10 +21,5 @@ public:
 Clipboard& clipboard();
 // Replaces the clipboard (nullptr restores the system's).
 void set_clipboard(Clipboard* c);
-
-// Seconds since midnight, as the clock shows them; tests can replace the
-// clock (an empty function restores the real one).
-double time_of_day();
-void set_time_of_day(std::function<double()> clock);
 
 }  // namespace platform

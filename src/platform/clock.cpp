@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <QTime>
+
 namespace platform {
 
 namespace {
@@ -10,10 +12,23 @@ std::function<QDate()>& calendar_source()
     return source;
 }
 
+std::function<double()>& clock_source()
+{
+    static std::function<double()> source;
+    return source;
+}
+
 }  // namespace
 
 QDate today() { return calendar_source() ? calendar_source()() : QDate::currentDate(); }
 
 void set_today(std::function<QDate()> calendar) { calendar_source() = std::move(calendar); }
+
+double time_of_day()
+{
+    return clock_source() ? clock_source()() : QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void set_time_of_day(std::function<double()> clock) { clock_source() = std::move(clock); }
 
 }  // namespace platform

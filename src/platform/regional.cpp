@@ -1,5 +1,7 @@
 #include "platform/regional.h"
 
+#include "platform/clock.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -118,8 +120,7 @@ std::optional<QDate> parse_date(const QString& text)
             if (QDate d = loc.toDate(part, two); d.isValid()) return window_two_digit_year(d);
         if (QDate d = QDate::fromString(part, Qt::ISODate); d.isValid()) return d;
         if (const QString no_year = without_year(full); !no_year.isEmpty()) {
-            const QDate today = QDate::currentDate();
-            if (QDate d = loc.toDate(part + QLatin1Char('/') + QString::number(today.year()),
+            if (QDate d = loc.toDate(part + QLatin1Char('/') + QString::number(today().year()),
                                      no_year + QStringLiteral("/yyyy"));
                 d.isValid())
                 return d;

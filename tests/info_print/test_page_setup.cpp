@@ -6,6 +6,7 @@
 #include "main_window/menu_driver.h"
 #include "moons/frm_moonsjup.h"
 #include "platform/clipboard.h"
+#include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/window_copy.h"
 #include "shared/general.h"
