@@ -95,7 +95,12 @@ QString print_form(int n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + 
 
 QByteArray contents(const Settings& s)
 {
-    return lines_of({header, print_form(s.list_index), print_form(s.dst), s.offset_text, s.tilt_text,
+    // Three bytes at most for each UTF-16 unit of a text; a whole number's print form within 13 characters.
+    static_assert(29 + 2 * 13 + 2 * 3 * longest_kept_text + 1 + 6 * 2 < most_bytes);
+    auto kept = [](const QString& text) {
+        return text.size() <= longest_kept_text ? text : shortest(forms::Val(text));
+    };
+    return lines_of({header, print_form(s.list_index), print_form(s.dst), kept(s.offset_text), kept(s.tilt_text),
                      QStringLiteral(" ")});
 }
 

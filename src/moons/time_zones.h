@@ -36,7 +36,11 @@ struct Settings {
 
 // The lines a missing file is created with.
 QByteArray default_contents();
-// The lines written at every close: the numbers in print form.
+// The lines written at every close: the numbers in print form, the texts as
+// the boxes hold them unless longer than this, when the number a text starts
+// with stands for it (all the file's reader takes from it), so that what is
+// written is always read back.
+inline constexpr int longest_kept_text = 100;
 QByteArray contents(const Settings& s);
 // A whole number as the file has always printed it: a sign place (a space
 // for 0 and above), the digits, a trailing space.

@@ -38,7 +38,9 @@ void frm_Moonsjup::read_timezone_ini()
 {
     const QString path = time_zones::file_path(GENERAL::app_path);
     const QString shown_path = QDir::toNativeSeparators(path);
-    auto file = platform::read_small_file(path, time_zones::most_bytes);
+    // A link in the file's place is not read: it could never be saved, and
+    // changes that seem kept but are lost at the end are worse than defaults.
+    auto file = platform::read_small_file(path, time_zones::most_bytes, platform::Links::refuse);
     if (file.status == platform::SmallFileRead::missing) {
         QString error;
         if (!time_zones::write_file(path, time_zones::default_contents(), &error))
@@ -46,7 +48,7 @@ void frm_Moonsjup::read_timezone_ini()
                                                "The moons window starts with its default time zone, and "
                                                "changes to it cannot be kept.")
                                     .arg(shown_path, error));
-        file = platform::read_small_file(path, time_zones::most_bytes);
+        file = platform::read_small_file(path, time_zones::most_bytes, platform::Links::refuse);
     }
 
     // A line that is missing or holds a value out of range is reported once;
@@ -60,7 +62,7 @@ void frm_Moonsjup::read_timezone_ini()
         break;
     case platform::SmallFileRead::not_regular:
     case platform::SmallFileRead::too_large:
-        // A device, a pipe, a folder or a flood: not a settings file.
+        // A device, a pipe, a folder, a link or a flood: not a settings file.
         first_error = time_zones::error_file_access;
         break;
     case platform::SmallFileRead::missing:

@@ -1,8 +1,8 @@
 #include "platform/small_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,15 +10,49 @@
 
 namespace platform {
 
-SmallFileRead read_small_file(const QString& path, qint64 limit)
+namespace {
+
+QString system_error(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
+
+const QString a_link = QStringLiteral("it is a link to another file");
+
+bool write_whole(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// The mode a new file gets from the user's file creation mask.
+mode_t new_file_mode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+SmallFileRead read_small_file(const QString& path, qint64 limit, Links links)
 {
     SmallFileRead r;
     const QByteArray native = QFile::encodeName(path);
     // Non-blocking: opening a pipe with no writer must not wait for one.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int no_link = links == Links::refuse ? O_NOFOLLOW : 0;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | no_link);
     if (fd < 0) {
+        if (errno == ELOOP && no_link) {
+            r.status = SmallFileRead::not_regular;
+            r.error = a_link;
+            return r;
+        }
         r.status = errno == ENOENT ? SmallFileRead::missing : SmallFileRead::unreadable;
-        r.error = QString::fromLocal8Bit(std::strerror(errno));
+        r.error = system_error(errno);
         return r;
     }
     struct stat st {};
@@ -36,7 +70,7 @@ SmallFileRead read_small_file(const QString& path, qint64 limit)
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             r.status = SmallFileRead::unreadable;
-            r.error = QString::fromLocal8Bit(std::strerror(errno));
+            r.error = system_error(errno);
             break;
         }
         if (n == 0) break;
@@ -50,23 +84,36 @@ SmallFileRead read_small_file(const QString& path, qint64 limit)
 
 bool write_small_file(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat link {};
-    if (::lstat(native.constData(), &link) == 0) {
-        struct stat target {};
-        if (::stat(native.constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
-            if (error) *error = QStringLiteral("it is not a regular file");
-            return false;
-        }
-    } else if (errno != ENOENT) {
-        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
         return false;
+    };
+    const QByteArray native = QFile::encodeName(path);
+    struct stat old {};
+    const bool exists = ::lstat(native.constData(), &old) == 0;
+    if (!exists && errno != ENOENT) return fail(system_error(errno));
+    if (exists && S_ISLNK(old.st_mode)) return fail(a_link);
+    if (exists && !S_ISREG(old.st_mode)) return fail(QStringLiteral("it is not a regular file"));
+
+    // Written beside the file, then renamed over it: the rename replaces
+    // whatever has the name by then, a link included, and follows nothing.
+    QByteArray temporary = native + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return fail(system_error(errno));
+    const bool written = ::fchmod(fd, exists ? old.st_mode & 07777 : new_file_mode()) == 0 &&
+                         write_whole(fd, bytes) && ::fsync(fd) == 0;
+    const int write_error = errno;
+    if (::close(fd) != 0 && written) {
+        const int close_error = errno;
+        ::unlink(temporary.constData());
+        return fail(system_error(close_error));
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    if (!written || ::rename(temporary.constData(), native.constData()) != 0) {
+        const int why = written ? errno : write_error;
+        ::unlink(temporary.constData());
+        return fail(system_error(why));
+    }
+    return true;
 }
 
 }  // namespace platform

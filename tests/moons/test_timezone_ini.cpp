@@ -65,22 +65,33 @@ private slots:
     // Not a settings file at all: read without waiting or flooding, reported
     // once as damaged, the defaults shown; the save then replaces nothing and
     // says so once.
+    // A link, even to a regular file, is neither read nor written through:
+    // the file it leads to may be anyone's.
     void strange_kinds_of_file_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("pipe with no writer") << "fifo";
-        QTest::newRow("link to a pipe") << "link to fifo";
-        QTest::newRow("link to an endless device") << "link to /dev/zero";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("larger than six lines can be") << "large";
+        QTest::addColumn<QString>("why_not_saved");
+        const QString not_regular = QStringLiteral("not a regular file");
+        const QString a_link = QStringLiteral("a link");
+        QTest::newRow("pipe with no writer") << "fifo" << not_regular;
+        QTest::newRow("link to a pipe") << "link to fifo" << a_link;
+        QTest::newRow("link to an endless device") << "link to /dev/zero" << a_link;
+        QTest::newRow("link to a regular file") << "link to a file" << a_link;
+        QTest::newRow("folder") << "folder" << not_regular;
+        QTest::newRow("larger than six lines can be") << "large" << QString();
     }
     void strange_kinds_of_file()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, why_not_saved);
         const QString fifo = in_folder("pipe");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString linked_file = in_folder("elsewhere");
+        const QByteArray linked_contents = file_of(" 21 ", " 0 ", "+5.5", "7");
+        write_all(linked_file, linked_contents);
         if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(ini()).constData(), 0600), 0);
         if (kind == "link to fifo") QVERIFY(QFile::link(fifo, ini()));
+        if (kind == "link to a file") QVERIFY(QFile::link(linked_file, ini()));
         if (kind == "link to /dev/zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), ini()));
         if (kind == "folder") QVERIFY(QDir(program->folder.path()).mkdir(time_zones::file_name()));
         if (kind == "large") write_all(ini(), file_of(" 21 ", " 1 ", "+5.5", "7") + QByteArray(5000, ' '));
@@ -109,11 +120,13 @@ private slots:
         }
         QCOMPARE(prompts().size(), std::size_t(2));
         QVERIFY(prompts()[1].startsWith(QStringLiteral("The time zone settings cannot be saved to ")));
-        QVERIFY(prompts()[1].contains(QStringLiteral("not a regular file")));
+        QVERIFY2(prompts()[1].contains(why_not_saved), qPrintable(prompts()[1]));
         const QFileInfo after(ini());
         QCOMPARE(after.isSymLink(), before.isSymLink());
         QCOMPARE(after.isDir(), before.isDir());
-        QVERIFY(!after.isFile());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+        QCOMPARE(read_all(linked_file), linked_contents);
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
@@ -121,21 +134,6 @@ private slots:
         f.Show();
         f.Unload();
         QCOMPARE(prompts().size(), std::size_t(2));
-    }
-
-    // A link to a regular file is kept, and the file it leads to is written.
-    void a_link_to_a_regular_file()
-    {
-        const QString target = in_folder("elsewhere.ini");
-        write_all(target, file_of(" 21 ", " 0 ", "+5.5", "3.0"));
-        QVERIFY(QFile::link(target, ini()));
-        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
-        QCOMPARE(f.cmb_time_zone.ListIndex(), 21);
-        f.chk_DST.setValue(1);
-        f.Unload();
-        QVERIFY(QFileInfo(ini()).isSymLink());
-        QCOMPARE(read_all(target), file_of(" 21 ", " 1 ", "5.5", "3.0"));
-        QVERIFY(prompts().empty());
     }
 
     // Every value is checked against what its control accepts; a value
@@ -230,6 +228,27 @@ private slots:
         QCOMPARE(read_all(ini()), file_of(" 21 ", " 0 ", "+5.5", "0"));
         restarted();
         QVERIFY(prompts().empty());
+    }
+
+    // However long a text the boxes take, what the window writes the next
+    // start reads back: the number it stands for.
+    void long_texts_in_the_boxes_are_read_back()
+    {
+        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(&f.chk_DST, Qt::LeftButton, {}, QPoint(5, 6));
+        type_into(f.txt_time_zone, QLatin1Char('5') + QString(4999, QLatin1Char('x')));
+        // The Earth view's tilt box shows with its orbits, at a click on the view.
+        QTest::mouseClick(&f.Picture2, Qt::LeftButton, {}, QPoint(400, 30));
+        QVERIFY(f.txt_angle2.isVisible());
+        type_into(f.txt_angle2, QStringLiteral("45") + QString(4998, QLatin1Char('y')));
+        QVERIFY(prompts().empty());
+        frm_Moonsjup& g = restarted();
+        QVERIFY(prompts().empty());
+        QCOMPARE(g.chk_DST.Value(), 1);
+        QCOMPARE(g.txt_time_zone.Text(), QStringLiteral("5"));
+        QCOMPARE(g.txt_angle2.Text(), QStringLiteral("45"));
     }
 };
 
