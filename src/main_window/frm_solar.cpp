@@ -13,7 +13,6 @@
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
 #include "platform/regional.h"
-#include "platform/settings.h"
 #include "shared/general.h"
 
 #include <QDateTime>
@@ -387,9 +386,8 @@ void frmSolar::Form_Load()
     alignment_color = forms::qb_color(12);
     alignments_loaded = spiro_loaded = info_loaded = false;
 
-    tooltip_setting = platform::GetSetting(QStringLiteral("Orvantis"), QStringLiteral("Settings"),
-                                           QStringLiteral("Tooltiptext"), QStringLiteral("<No Value>"));
-    mnu_tooltip.setChecked(tooltip_setting == QLatin1String("On") || tooltip_setting == QLatin1String("<No Value>"));
+    tooltip_setting = stored_tooltip_setting();
+    mnu_tooltip.setChecked(tooltips_on_for(tooltip_setting));
     // Also loads the colour selector and the moons window, hidden.
     set_tool_tip_text();
 }

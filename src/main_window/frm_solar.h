@@ -324,4 +324,10 @@ private:
     void wire_menu_commands();
     // Hides or shows the less used controls; true when they are shown now.
     bool toggle_control_panel();
+
+    // The tooltip choice as stored, and whether a start shows tooltips for it.
+    static QString stored_tooltip_setting();
+    static bool tooltips_on_for(const QString& setting);
+    // A choice the store would lose is told once, again only after a save that worked.
+    bool tooltip_save_trouble_told_ = false;
 };

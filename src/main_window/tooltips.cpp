@@ -9,10 +9,17 @@
 #include "main_window/frm_color.h"
 #include "main_window/frm_solar.h"
 #include "moons/frm_moonsjup.h"
+#include "platform/message_box.h"
 #include "platform/settings.h"
 #include "shared/general.h"
 
+#include <QDir>
+
 namespace {
+
+const QString settings_app = QStringLiteral("Orvantis");
+const QString settings_section = QStringLiteral("Settings");
+const QString settings_key = QStringLiteral("Tooltiptext");
 
 const QString date_tip = QStringLiteral(" Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)");
 
@@ -101,6 +108,16 @@ void write_moons_window(frm_Moonsjup& m, const Tips& t)
 
 }  // namespace
 
+QString frmSolar::stored_tooltip_setting()
+{
+    return platform::GetSetting(settings_app, settings_section, settings_key, QStringLiteral("<No Value>"));
+}
+
+bool frmSolar::tooltips_on_for(const QString& setting)
+{
+    return setting == QLatin1String("On") || setting == QLatin1String("<No Value>");
+}
+
 void frmSolar::mnu_tooltip_Click()
 {
     mnu_tooltip.setChecked(!mnu_tooltip.Checked());
@@ -112,9 +129,17 @@ void frmSolar::set_tool_tip_text()
     forms::Screen::setMousePointer(forms::vbHourglass);
     const bool on = mnu_tooltip.Checked();
     GENERAL::tooltip_setting = on ? QStringLiteral("On") : QStringLiteral("Off");
-    // A store that cannot be written keeps the choice for this run only.
-    platform::SaveSetting(QStringLiteral("Orvantis"), QStringLiteral("Settings"), QStringLiteral("Tooltiptext"),
-                          GENERAL::tooltip_setting);
+    if (platform::SaveSetting(settings_app, settings_section, settings_key, GENERAL::tooltip_setting))
+        tooltip_save_trouble_told_ = false;
+    else if (tooltips_on_for(stored_tooltip_setting()) != on && !tooltip_save_trouble_told_) {
+        // A store that cannot be written keeps the choice for this run only;
+        // the user hears so when the next start would show the other choice.
+        tooltip_save_trouble_told_ = true;
+        platform::MsgBox(QStringLiteral("The choice \"Show ToolTip Help Windows\" cannot be saved to %1. It holds "
+                                        "until the program ends; the next start shows tooltips %2.")
+                             .arg(QDir::toNativeSeparators(platform::SettingsFile(settings_app)),
+                                  on ? QStringLiteral("off") : QStringLiteral("on")));
+    }
     const Tips t(on);
     write_main_window(*this, t);
     // Closed for real since, it loads again, hidden.

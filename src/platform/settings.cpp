@@ -25,4 +25,6 @@ bool SaveSetting(const QString& app, const QString& section, const QString& key,
     return s.status() == QSettings::NoError;
 }
 
+QString SettingsFile(const QString& app) { return QSettings(app, app).fileName(); }
+
 }  // namespace platform

@@ -12,5 +12,7 @@ namespace platform {
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& fallback = {});
 // False when the value could not be stored.
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// Where an application's settings are kept, for a message.
+QString SettingsFile(const QString& app);
 
 }  // namespace platform

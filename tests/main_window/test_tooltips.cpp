@@ -310,19 +310,30 @@ private slots:
         expect_tips(true);
     }
 
+    // A folder where the store's file should be: nothing can be read or
+    // written. A choice that the next start would not show is told, once.
     void a_store_that_cannot_be_read_or_written_leaves_the_default()
     {
-        // A folder where the store's file should be: nothing can be read or written.
         QDir(program->settings_folder.path()).mkpath(QStringLiteral("Orvantis/Orvantis.conf"));
         platform::SaveSetting(app, section, key, QStringLiteral("Off"));
         frmSolar& f = start_main_window();
         QVERIFY(f.mnu_tooltip.Checked());
         expect_tips(true);
+        // Tooltips on is what the next start shows: nothing to tell.
+        QVERIFY(program->messages.messages.empty());
         // The switch still works for this run.
         choose(f, f.mnu_help, f.mnu_tooltip);
         expect_tips(false);
+        const auto prompts = [this] { return program->messages.prompts(); };
+        QCOMPARE(prompts().size(), std::size_t(1));
+        QVERIFY2(prompts()[0].startsWith(QStringLiteral("The choice \"Show ToolTip Help Windows\" cannot be saved to ")),
+                 qPrintable(prompts()[0]));
+        QVERIFY(prompts()[0].contains(QStringLiteral("Orvantis.conf")));
+        QVERIFY(prompts()[0].endsWith(QStringLiteral("the next start shows tooltips on.")));
+        choose(f, f.mnu_help, f.mnu_tooltip);
+        choose(f, f.mnu_help, f.mnu_tooltip);
+        QCOMPARE(prompts().size(), std::size_t(1));
         QVERIFY(restart().mnu_tooltip.Checked());
-        QVERIFY(program->messages.messages.empty());
     }
 };
 
