@@ -305,6 +305,22 @@ private slots:
         for (const QString& line : errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             QVERIFY2(test_support::is_platform_notice(line), qPrintable(line));
     }
+
+    // Started outside a graphical session, the program itself says what it needs.
+    void without_a_display_the_program_says_so()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvantis"), {});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
+                 QStringLiteral("Orvantis needs a graphical session and could not open a display (DISPLAY is not "
+                                "set).\nStart it from a desktop, or with DISPLAY naming a running X server.\n"));
+    }
 };
 
 // Runs the program as main does, acting on its windows from the event loop.
