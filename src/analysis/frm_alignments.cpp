@@ -65,8 +65,7 @@ frm_alignments::frm_alignments()
     btn_start.Move(3720, 1560, 1215, 288);
     btn_alignment.Move(120, 1920, 2895, 315);
     btn_clear_list.Move(3240, 1920, 1695, 315);
-    const QMargins frame = Form::frame_margins();
-    Move(0, 0, 5505 + forms::to_twips(frame.left() + frame.right()), 7545 + forms::to_twips(frame.top() + frame.bottom()));
+    setDesignClientSize(5505, 7545);
     wire_handlers();
 }
 

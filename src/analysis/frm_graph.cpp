@@ -55,11 +55,9 @@ frm_graph::frm_graph()
     btn_Now.setHelpContextID(1032);
     HScroll1.setHelpContextID(1050);
 
-    const QMargins frame = Form::frame_margins();
-    const float width = 10740 + forms::to_twips(frame.left() + frame.right());
-    const float height = 5310 + forms::to_twips(frame.top() + frame.bottom());
-    Move(std::max(0.0f, (forms::Screen::Width() - width) / 2), std::max(0.0f, (forms::Screen::Height() - height) / 2),
-         width, height);
+    setDesignClientSize(10740, 5310);
+    setLeft(std::max(0.0f, (forms::Screen::Width() - Width()) / 2));
+    setTop(std::max(0.0f, (forms::Screen::Height() - Height()) / 2));
     wire_handlers();
 }
 

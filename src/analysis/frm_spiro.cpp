@@ -62,9 +62,7 @@ frm_spiro::frm_spiro()
     Label2.Move(1395, 4035, 405, 255);
     for (forms::Label* l : {&lbl_date, &Label1, &Label2}) l->setBackStyle(0);
 
-    const QMargins frame = Form::frame_margins();
-    Move(0, 0, 1830 + forms::to_twips(frame.left() + frame.right()),
-         4335 + forms::to_twips(frame.top() + frame.bottom()));
+    setDesignClientSize(1830, 4335);
     wire_handlers();
 }
 

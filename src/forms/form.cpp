@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -103,12 +104,20 @@ void Form::setHelpContextID(int id) { setProperty(help_context_property, id); }
 void Form::Move(float left, float top, float width, float height)
 {
     const bool resized_now = width != width_ || height != height_;
+    if (resized_now) design_client_.reset();
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
     apply_geometry();
     if (resized_now) resized();
+}
+
+void Form::setDesignClientSize(float width, float height)
+{
+    Move(left_, top_, width + static_cast<float>(to_twips(frame_.left() + frame_.right())),
+         height + static_cast<float>(to_twips(frame_.top() + frame_.bottom())));
+    design_client_ = QSizeF(width, height);
 }
 
 void Form::setFixedBorder(bool fixed)
@@ -124,13 +133,16 @@ void Form::setFixedBorder(bool fixed)
 void Form::apply_geometry()
 {
     if (isMinimized() || isMaximized()) return;
-    const int x = px_round(left_), y = px_round(top_);
     const int w = std::max(1, px_round(width_) - frame_.left() - frame_.right());
     const int h = std::max(1, px_round(height_) - frame_.top() - frame_.bottom());
     expected_size_ = QSize(w, h);
     applying_ = true;
     if (fixed_border_) setFixedSize(w, h);
-    setGeometry(x + frame_.left(), y + frame_.top(), w, h);
+    // The frame's corner, not the client area's: a window not yet known to
+    // the window system asks it to put the frame there, whatever frame it
+    // draws; a known one is placed by the frame it has.
+    move(px_round(left_), px_round(top_));
+    resize(w, h);
     // The layout places the client area only when the window is shown.
     const int bar = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
     if (menu_bar_) menu_bar_->setGeometry(0, 0, w, bar);
@@ -143,17 +155,24 @@ void Form::resized()
     if (loaded_) Form_Resize();
 }
 
-void Form::learn_frame()
+bool Form::learn_frame()
 {
-    if (!isVisible()) return;
+    // Until it is drawn, a window manager may not have framed it yet.
+    if (!isVisible() || !exposed_) return false;
     const QMargins m(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    if (m == frame_) return;
+    if (m == frame_) return false;
     frame_ = m;
     assumed_frame() = m;
-    // The outer size is what was asked for: the client area gives way.
+    // The outer geometry is what was asked for: the client area gives way,
+    // unless the window keeps the client area it was designed with.
+    if (design_client_) {
+        width_ = static_cast<float>(design_client_->width() + to_twips(m.left() + m.right()));
+        height_ = static_cast<float>(design_client_->height() + to_twips(m.top() + m.bottom()));
+    }
     apply_geometry();
     resized();
+    return true;
 }
 
 void Form::resizeEvent(QResizeEvent* e)
@@ -172,22 +191,43 @@ void Form::resizeEvent(QResizeEvent* e)
 void Form::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
+    // Until the window is drawn, and when a move brings a new frame, it is the
+    // window system placing and framing the window, which may pass through
+    // other places meanwhile: the place asked for stands. Later moves are the
+    // user's (or the window manager's, at the user's request).
+    if (!exposed_ || learn_frame()) return;
     if (!applying_ && isVisible() && !isMinimized() && !isMaximized()) {
         left_ = static_cast<float>(to_twips(frameGeometry().left()));
         top_ = static_cast<float>(to_twips(frameGeometry().top()));
     }
-    learn_frame();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e)
+{
+    // A window manager frames a window between showing and drawing it, and
+    // its client area need not move meanwhile.
+    if (e->type() == QEvent::Expose && watched == static_cast<QObject*>(windowHandle()) && windowHandle()->isExposed()) {
+        const bool first = !exposed_;
+        exposed_ = true;
+        // Framed by now: the frame's corner goes where it was asked, whatever
+        // the window system made of the place before it knew the frame.
+        if (!learn_frame() && first) apply_geometry();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    if (QWindow* w = windowHandle(); w && !watching_window_) {
+        w->installEventFilter(this);
+        watching_window_ = true;
+    }
     if (!shown_once_) {
         shown_once_ = true;
         apply_geometry();
         resized();
     }
-    learn_frame();
 }
 
 void Form::changeEvent(QEvent* e)

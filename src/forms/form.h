@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenuBar;
@@ -30,6 +31,11 @@ public:
     void setWidth(float v) { Move(left_, top_, v, height_); }
     void setHeight(float v) { Move(left_, top_, width_, v); }
     void Move(float left, float top, float width, float height);
+
+    // A window designed by its client area: the outer size is that area plus
+    // the frame, the one assumed now and the window's own once the window
+    // system has framed it, until the program sets the outer size itself.
+    void setDesignClientSize(float width, float height);
 
     // Inner (client) size, twips: below the menu bar, inside the frame.
     float ScaleWidth() const { return client_->ScaleWidth(); }
@@ -81,10 +87,12 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void apply_geometry();
-    void learn_frame();
+    // True when the frame was new: the geometry has been applied again.
+    bool learn_frame();
     void resized();
 
     Container* client_;
@@ -92,11 +100,14 @@ private:
     QMenuBar* menu_bar_ = nullptr;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QSize expected_size_;
+    std::optional<QSizeF> design_client_;
     QMargins frame_;
     bool loaded_ = false;
     bool shown_once_ = false;
     bool applying_ = false;
     bool fixed_border_ = false;
+    bool watching_window_ = false;
+    bool exposed_ = false;
 };
 
 template <class F>

@@ -104,11 +104,9 @@ void Page_Setup::design()
         w->setProperty(forms::help_context_property, 1034);
 
     // A client area of 7020 x 5265, centred on the screen.
-    const QMargins frame = frame_margins();
-    const float width = 7020 + forms::to_twips(frame.left() + frame.right());
-    const float height = 5265 + forms::to_twips(frame.top() + frame.bottom());
-    Move(forms::round_even((forms::Screen::Width() - width) / 2), forms::round_even((forms::Screen::Height() - height) / 2),
-         width, height);
+    setDesignClientSize(7020, 5265);
+    setLeft(static_cast<float>(forms::round_even((forms::Screen::Width() - Width()) / 2)));
+    setTop(static_cast<float>(forms::round_even((forms::Screen::Height() - Height()) / 2)));
 }
 
 void Page_Setup::wire_handlers()

@@ -69,10 +69,10 @@ frmAbout::frmAbout()
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedBorder(true);
     // The client area is 5700 x 4800 twips, its top-left corner at 2340, 1935 on the screen.
+    setDesignClientSize(5700, 4800);
     const QMargins frame = Form::frame_margins();
-    const auto twips = [](int px) { return static_cast<float>(forms::to_twips(px)); };
-    Move(2340 - twips(frame.left()), 1935 - twips(frame.top()), 5700 + twips(frame.left() + frame.right()),
-         4800 + twips(frame.top() + frame.bottom()));
+    setLeft(2340 - static_cast<float>(forms::to_twips(frame.left())));
+    setTop(1935 - static_cast<float>(forms::to_twips(frame.top())));
 
     picIcon.Move(240, 435, 540, 540);
     Q_INIT_RESOURCE(icons);

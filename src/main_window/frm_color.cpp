@@ -14,9 +14,7 @@ frm_Color::frm_Color()
 {
     // F1 on any control of this window opens the window's own page of the help file.
     setHelpContextID(1103);
-    const QMargins frame = Form::frame_margins();
-    Move(0, 0, 2805 + static_cast<float>(forms::to_twips(frame.left() + frame.right())),
-         1600 + static_cast<float>(forms::to_twips(frame.top() + frame.bottom())));
+    setDesignClientSize(2805, 1600);
     cmb_object.Move(240, 190, 2292, 315);
     Btn_change_color.Move(240, 550, 2292, 372);
     btn_restore_color.Move(240, 1030, 2292, 372);

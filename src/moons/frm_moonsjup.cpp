@@ -70,9 +70,7 @@ frm_Moonsjup::frm_Moonsjup()
     moon_label = {nullptr, &lbl_Io, &lbl_Europa, &lbl_Ganymede, &lbl_Callisto};
 
     // The design client area is 7200 x 7500 twips.
-    const QMargins frame = Form::frame_margins();
-    Move(0, 0, 7200 + static_cast<float>(forms::to_twips(frame.left() + frame.right())),
-         7500 + static_cast<float>(forms::to_twips(frame.top() + frame.bottom())));
+    setDesignClientSize(7200, 7500);
     setHelpContextID(1047);
     design();
     design_views();

@@ -1,6 +1,8 @@
 // Which windows the user can resize: a window with a fixed border tells the
 // window system it has one size only, and still takes every size the
-// program gives it (the start-up window shrinks as it closes).
+// program gives it (the start-up window shrinks as it closes). And where
+// each window opens: in its place, its whole frame on the screen, also under
+// a window manager that frames it after it is shown (tools/test-x --wm).
 
 #include "analysis/frm_alignments.h"
 #include "analysis/frm_graph.h"
@@ -25,6 +27,9 @@ namespace {
 
 using Touch = forms::Form& (*)();
 
+// Where a window opens.
+enum class Place { centred, screen_corner, beside_main_window, about, moons };
+
 template <class F>
 forms::Form& touch()
 {
@@ -34,6 +39,7 @@ forms::Form& touch()
 }  // namespace
 
 Q_DECLARE_METATYPE(Touch)
+Q_DECLARE_METATYPE(Place)
 
 class TestWindowBorders : public QObject {
     Q_OBJECT
@@ -43,22 +49,26 @@ private slots:
     void init() { program = std::make_unique<Program>(); }
     void cleanup() { program.reset(); }
 
-    void only_fixed_borders_refuse_the_user_a_size_data()
+    // The start-up window first: it opens before any other, as the program starts.
+    static void windows()
     {
         QTest::addColumn<Touch>("window");
         QTest::addColumn<bool>("fixed");
-        QTest::newRow("start-up") << &touch<Splash> << true;
-        QTest::newRow("About") << &touch<frmAbout> << true;
-        QTest::newRow("colour selector") << &touch<frm_Color> << true;
-        QTest::newRow("main") << &touch<frmSolar> << false;
-        QTest::newRow("alignment finder") << &touch<frm_alignments> << false;
-        QTest::newRow("spirograph options") << &touch<frm_spiro> << false;
-        QTest::newRow("graph") << &touch<frm_graph> << false;
-        QTest::newRow("information") << &touch<frm_info> << false;
-        QTest::newRow("page setup") << &touch<Page_Setup> << false;
-        QTest::newRow("print text") << &touch<frm_WordWrap> << false;
-        QTest::newRow("moons") << &touch<frm_Moonsjup> << false;
+        QTest::addColumn<Place>("place");
+        QTest::newRow("start-up") << &touch<Splash> << true << Place::centred;
+        QTest::newRow("About") << &touch<frmAbout> << true << Place::about;
+        QTest::newRow("colour selector") << &touch<frm_Color> << true << Place::centred;
+        QTest::newRow("main") << &touch<frmSolar> << false << Place::centred;
+        QTest::newRow("alignment finder") << &touch<frm_alignments> << false << Place::beside_main_window;
+        QTest::newRow("spirograph options") << &touch<frm_spiro> << false << Place::screen_corner;
+        QTest::newRow("graph") << &touch<frm_graph> << false << Place::centred;
+        QTest::newRow("information") << &touch<frm_info> << false << Place::centred;
+        QTest::newRow("page setup") << &touch<Page_Setup> << false << Place::centred;
+        QTest::newRow("print text") << &touch<frm_WordWrap> << false << Place::centred;
+        QTest::newRow("moons") << &touch<frm_Moonsjup> << false << Place::moons;
     }
+
+    void only_fixed_borders_refuse_the_user_a_size_data() { windows(); }
     void only_fixed_borders_refuse_the_user_a_size()
     {
         QFETCH(Touch, window);
@@ -78,6 +88,67 @@ private slots:
         QCOMPARE(w.size(), before - QSize(20, 10));
         QCOMPARE(handle.minimumSize(), w.size());
         QCOMPARE(handle.maximumSize(), w.size());
+    }
+
+    void every_window_opens_in_its_place_framed_on_the_screen_data() { windows(); }
+    void every_window_opens_in_its_place_framed_on_the_screen()
+    {
+        QFETCH(Touch, window);
+        QFETCH(Place, place);
+        forms::Form* main = nullptr;
+        if (window != &touch<Splash>) main = &start_main_window();
+        program->messages.answers = {platform::vbNo};
+        forms::Form& w = window();
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect screen = w.screen()->geometry();
+        // The frame's corner where the window belongs, in pixels.
+        const auto expected_corner = [&] {
+            const QSize outer = w.frameGeometry().size();
+            switch (place) {
+            case Place::centred:
+                return QPoint(screen.width() - outer.width(), screen.height() - outer.height()) / 2;
+            case Place::screen_corner:
+                return QPoint(0, 0);
+            case Place::beside_main_window: {
+                const QRect m = main->frameGeometry();
+                const int right = m.right() + 1;
+                return QPoint(right + outer.width() <= screen.width() ? right
+                                                                     : std::max(0, screen.width() - outer.width()),
+                              m.top());
+            }
+            case Place::moons: {
+                // Centred as it loads, 7200 twips wide inside its frame and 6595 high
+                // outside it; its first layout then makes it larger.
+                const int frame_width = outer.width() - w.geometry().width();
+                return QPoint(screen.width() - 480 - frame_width, screen.height() - 6595 / 15) / 2;
+            }
+            case Place::about:
+                // Its client area's corner at 2340, 1935 twips.
+                return QPoint(156, 129) - (w.geometry().topLeft() - w.frameGeometry().topLeft());
+            }
+            return QPoint();
+        };
+        const auto in_place = [&] {
+            const QPoint off = w.frameGeometry().topLeft() - expected_corner();
+            return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1 && screen.contains(w.frameGeometry());
+        };
+        // A window manager frames the window after it is shown, and the
+        // window may pass through other places meanwhile.
+        const auto where = [&] {
+            return QStringLiteral("frame %1,%2 %3x%4, expected at %5,%6")
+                .arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
+                .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
+                .arg(expected_corner().x()).arg(expected_corner().y());
+        };
+        if (qEnvironmentVariableIsSet("ORVANTIS_TEST_WM"))
+            QVERIFY2(QTest::qWaitFor([&] { return w.geometry().top() > w.frameGeometry().top(); }, 3000),
+                     "the window manager gave the window no title bar");
+        QVERIFY2(QTest::qWaitFor(in_place, 3000), qPrintable(where()));
+        QTest::qWait(300);
+        QVERIFY2(in_place(), qPrintable(where()));
+        // What the program reads back is where the window is.
+        QCOMPARE(QPoint(qRound(w.Left() / 15), qRound(w.Top() / 15)), w.frameGeometry().topLeft());
     }
 };
 
