@@ -112,6 +112,14 @@ private slots:
                  QStringList{QStringLiteral("08/25/1996\tMars --- Jupiter   Uranus --- Neptune   ")});
         // The list line's click took the date to its whole day: nothing moved.
         QCOMPARE(GENERAL::day_number, 0.0);
+
+        // Across the fold, from the Sun: Mercury near 179.7 and Mars near 0.4
+        // are 0.7 degrees apart once folded, the half turn wrapping round.
+        type_into(f.Text1, QStringLiteral("2/23/1998"));
+        click(finder.opt_sun);
+        QCOMPARE(lines_of(finder), QStringList{QStringLiteral("02/23/1998\tMercury --- Mars   ")});
+        QVERIFY(line_drawn_to(f, f.Mercury));
+        QVERIFY(line_drawn_to(f, f.Mars));
         QVERIFY(program->messages.messages.empty());
     }
 
@@ -160,6 +168,9 @@ private slots:
         } else {
             click(finder.chk_alignments);
             QCOMPARE(finder.chk_alignments.Value(), 0);
+            // Finding off takes the lines away.
+            QVERIFY(!f.client().has_drawing());
+            QVERIFY(!line_drawn_to(f, f.Jupiter));
         }
         click(finder.chk_both_sides);
         QCOMPARE(finder.List1.ListCount(), 1);
@@ -366,6 +377,12 @@ private slots:
         QCOMPARE(f.HScroll1.Value(), 1);
         QCOMPARE(f.Text1.Text(), QStringLiteral("8/26/1996"));
         QCOMPARE(finder.Text1.Text(), QStringLiteral("8/26/1996"));
+        // In the bar left of the thumb: a week back.
+        QTest::mouseClick(&finder.HScroll1, Qt::LeftButton, {}, QPoint(s.height() + 3, s.height() / 2));
+        QCOMPARE(finder.HScroll1.Value(), -6);
+        QCOMPARE(f.HScroll1.Value(), -6);
+        QCOMPARE(f.Text1.Text(), QStringLiteral("8/19/1996"));
+        QCOMPARE(finder.Text1.Text(), QStringLiteral("8/19/1996"));
         QVERIFY(program->messages.messages.empty());
     }
 

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QStyleOptionSlider>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -77,9 +78,26 @@ struct Picture {
     int count(forms::Color c) const { return count(c, 0, image.width() - 2 * inset - 1); }
 };
 
-constexpr forms::Color mercury = angle_graph::traces[0].color;
-constexpr forms::Color earth = angle_graph::traces[2].color;
-constexpr forms::Color pluto = angle_graph::traces[8].color;
+// The traces a user sees, in the order they are drawn, each in its own colour.
+struct TraceColour {
+    int body;
+    forms::Color color;
+};
+constexpr std::array<TraceColour, 9> traces = {{
+    {body::Mercury, forms::rgb(0, 128, 0)},
+    {body::Venus, forms::rgb(255, 255, 0)},
+    {body::Earth, forms::rgb(0, 0, 128)},
+    {body::Mars, forms::rgb(128, 0, 0)},
+    {body::Jupiter, forms::rgb(255, 128, 0)},
+    {body::Saturn, forms::rgb(128, 128, 0)},
+    {body::Uranus, forms::rgb(0, 255, 255)},
+    {body::Neptune, forms::rgb(0, 0, 255)},
+    {body::Pluto, forms::rgb(255, 255, 255)},
+}};
+
+constexpr forms::Color mercury = traces[0].color;
+constexpr forms::Color earth = traces[2].color;
+constexpr forms::Color pluto = traces[8].color;
 
 // The row where a trace should pass in a column.
 using RowOf = std::function<double(int body, int column)>;
@@ -97,20 +115,20 @@ TraceCheck check_traces(const Picture& pic, bool sun, const RowOf& row_of)
     const int height = pic.image.height() - 2 * pic.inset;
     auto drawn = [sun](int body) { return body != body::Earth || sun; };
     for (int x : {2, 150, 333, 500, 680}) {
-        for (std::size_t i = 0; i < angle_graph::traces.size(); ++i) {
-            const int body = angle_graph::traces[i].body;
+        for (std::size_t i = 0; i < traces.size(); ++i) {
+            const int body = traces[i].body;
             if (!drawn(body)) continue;
             const double y = row_of(body, x);
             if (y < 1 || y > height - 2) continue;
             bool covered = false;
-            for (std::size_t j = i + 1; j < angle_graph::traces.size(); ++j) {
-                const int later = angle_graph::traces[j].body;
+            for (std::size_t j = i + 1; j < traces.size(); ++j) {
+                const int later = traces[j].body;
                 if (!drawn(later)) continue;
                 const double a = row_of(later, x - 1), b = row_of(later, x), c = row_of(later, x + 1);
                 covered = covered || (y > std::min({a, b, c}) - 2.5 && y < std::max({a, b, c}) + 2.5);
             }
             if (covered) continue;
-            if (!pic.near(x, y, angle_graph::traces[i].color) && result.miss.isEmpty())
+            if (!pic.near(x, y, traces[i].color) && result.miss.isEmpty())
                 result.miss = QStringLiteral("body %1, column %2, row %3").arg(body).arg(x).arg(y);
             ++result.checked;
         }

@@ -196,31 +196,40 @@ private slots:
         QCOMPARE(o.Text1.Text(), f.Text1.Text());
     }
 
+    // Each row names the box a user ticks and the colour its dots take.
     void each_body_dots_its_place_seen_from_the_earth_data()
     {
         QTest::addColumn<int>("body");
-        QTest::newRow("Moon") << body::Moon;
-        QTest::newRow("Mercury") << body::Mercury;
-        QTest::newRow("Venus") << body::Venus;
-        QTest::newRow("Mars") << body::Mars;
-        QTest::newRow("Jupiter") << body::Jupiter;
-        QTest::newRow("Saturn") << body::Saturn;
-        QTest::newRow("Uranus") << body::Uranus;
-        QTest::newRow("Neptune") << body::Neptune;
-        QTest::newRow("Pluto") << body::Pluto;
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Moon") << body::Moon << "Show Moon" << QColor(255, 255, 255);
+        QTest::newRow("Mercury") << body::Mercury << "Show Mercury" << QColor(255, 255, 255);
+        QTest::newRow("Venus") << body::Venus << "Show Venus" << QColor(255, 0, 255);
+        QTest::newRow("Mars") << body::Mars << "Show Mars" << QColor(255, 0, 0);
+        QTest::newRow("Jupiter") << body::Jupiter << "Show Jupiter" << QColor(255, 128, 0);
+        QTest::newRow("Saturn") << body::Saturn << "Show Saturn" << QColor(192, 192, 0);
+        QTest::newRow("Uranus") << body::Uranus << "Show Uranus" << QColor(0, 255, 0);
+        QTest::newRow("Neptune") << body::Neptune << "Show Neptune" << QColor(0, 255, 255);
+        QTest::newRow("Pluto") << body::Pluto << "Show Pluto" << QColor(128, 128, 128);
     }
     void each_body_dots_its_place_seen_from_the_earth()
     {
         QFETCH(int, body);
+        QFETCH(QString, box);
+        QFETCH(QColor, colour);
         frmSolar& f = start();
         frm_spiro& o = open_options(f);
-        // Only this body's box ticked, in fat dots, so no other dot can take its pixel.
-        forms::CheckBox& own = body == body::Moon ? o.chk_moon : *o.planet_box[static_cast<std::size_t>(body)];
-        for (forms::CheckBox* c : {&o.chk_sun, &o.chk_mercury, &o.chk_venus, &o.chk_moon, &o.chk_mars, &o.chk_jupiter,
-                                   &o.chk_saturn, &o.chk_uranus, &o.chk_neptune, &o.chk_pluto})
-            if (c != &own) click(*c);
+        // Only the row's box ticked, in fat dots, so no other dot can take its pixel.
+        int ticked = 0;
+        for (forms::CheckBox* c : o.findChildren<forms::CheckBox*>()) {
+            if (c->Caption() == box) ++ticked;
+            else click(*c);
+        }
+        QCOMPARE(ticked, 1);
         type_and_enter(o.txt_line_weight, QStringLiteral("4"));
         click(o.cmd_clear);
+        QTest::qWait(0);  // the clear is done
+        const QImage cleared = drawing(f);
         next_day(f);
 
         // The Moon circles the Earth at the centre; a planet circles the Sun,
@@ -228,20 +237,35 @@ private slots:
         const double day = GENERAL::day_number;
         const double rad = orbital_model::deg_to_rad_longitude;
         const double e = orbital_model::body_longitude(body::Earth, day, f.rotation);
-        const double l = body == body::Moon ? orbital_model::moon_longitude(e, f.rotation)
-                                            : orbital_model::body_longitude(body, day, f.rotation);
-        const double r = f.orbit_radius[static_cast<std::size_t>(body)];
-        const QPointF offset(r * std::cos(l * rad), -r * std::sin(l * rad));
         const QPointF centre(f.center_x, f.center_y), sun(f.sun_x, f.sun_y);
+        auto offset_of = [&](int b) {
+            const double l = b == body::Moon ? orbital_model::moon_longitude(e, f.rotation)
+                                             : orbital_model::body_longitude(b, day, f.rotation);
+            const double r = f.orbit_radius[static_cast<std::size_t>(b)];
+            return QPointF(r * std::cos(l * rad), -r * std::sin(l * rad));
+        };
+        auto place_of = [&](int b) { return (b == body::Moon ? centre : sun) + offset_of(b); };
         QVERIFY(QLineF(centre, sun).length() > 50 * 15);
-        const QPointF at = (body == body::Moon ? centre : sun) + offset;
+        const QPointF at = place_of(body);
         const QImage img = drawing(f);
-        QVERIFY2(img.rect().contains(pixel_of(at.x(), at.y())), "the dot lies outside the window");
-        const QColor colour = forms::to_qcolor(f.disc[static_cast<std::size_t>(body)]->FillColor());
-        QCOMPARE(img.pixelColor(pixel_of(at.x(), at.y())), colour);
+        const QPoint dot = pixel_of(at.x(), at.y());
+        QVERIFY2(img.rect().contains(dot), "the dot lies outside the window");
+        QCOMPARE(img.pixelColor(dot), colour);
         if (body != body::Moon) {
-            const QPoint around_centre = pixel_of((centre + offset).x(), (centre + offset).y());
+            const QPointF around = centre + offset_of(body);
+            const QPoint around_centre = pixel_of(around.x(), around.y());
             QVERIFY(!img.rect().contains(around_centre) || img.pixelColor(around_centre) != colour);
+        }
+        // No other body left a dot where it stands (the Sun's place first),
+        // wherever no control covers it.
+        std::vector<QPointF> others = {sun};
+        for (int b : {body::Moon, body::Mercury, body::Venus, body::Mars, body::Jupiter, body::Saturn, body::Uranus,
+                      body::Neptune, body::Pluto})
+            if (b != body) others.push_back(place_of(b));
+        for (const QPointF& p : others) {
+            const QPoint px = pixel_of(p.x(), p.y());
+            if (!img.rect().contains(px) || (px - dot).manhattanLength() < 8 || f.client().childAt(px)) continue;
+            QCOMPARE(img.pixelColor(px), cleared.pixelColor(px));
         }
     }
 
