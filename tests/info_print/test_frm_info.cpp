@@ -22,12 +22,21 @@ namespace {
 struct Body {
     const char* name;
     QSize picture;
+    const char* opening;  // the first words of its text (assets/info)
 };
 
 const Body bodies[] = {
-    {"The Sun", {1024, 1024}}, {"Mercury", {1300, 1300}}, {"Venus", {643, 643}},   {"Earth", {874, 875}},
-    {"Earth's Moon", {1023, 1023}}, {"Mars", {775, 775}}, {"Jupiter", {605, 605}}, {"Saturn", {1080, 1080}},
-    {"Uranus", {1720, 1720}}, {"Neptune", {650, 650}},    {"Pluto", {949, 949}},
+    {"The Sun", {1024, 1024}, "The Sun is the star at the centre"},
+    {"Mercury", {1300, 1300}, "Mercury is the smallest planet"},
+    {"Venus", {643, 643}, "Venus is almost the Earth's twin"},
+    {"Earth", {874, 875}, "The Earth is the third planet"},
+    {"Earth's Moon", {1023, 1023}, "The Moon is the Earth's only natural satellite"},
+    {"Mars", {775, 775}, "Mars, the red planet"},
+    {"Jupiter", {605, 605}, "Jupiter is the largest planet"},
+    {"Saturn", {1080, 1080}, "Saturn is the second largest planet"},
+    {"Uranus", {1720, 1720}, "Uranus was the first planet found with a telescope"},
+    {"Neptune", {650, 650}, "Neptune is the farthest planet"},
+    {"Pluto", {949, 949}, "Pluto was found in 1930"},
 };
 
 // The mean difference per channel of two pictures of one size.
@@ -185,6 +194,8 @@ private slots:
             QCOMPARE(GENERAL::info_body, QString::fromLatin1(bodies[i].name));
             QCOMPARE(info.Caption(), QStringLiteral("Information about ") + QLatin1String(bodies[i].name));
             QCOMPARE(info.Image1.Picture().size(), bodies[i].picture);
+            QVERIFY2(info.Text1.Text().startsWith(QString::fromUtf8(bodies[i].opening)),
+                     qPrintable(info.Text1.Text().left(60)));
             QVERIFY(info.isVisible() && QApplication::activeWindow() == &info);
             // Activation writes the stored name into the chooser, not the list's form of it.
             QCOMPARE(info.Combo1.Text(), QString::fromLatin1(bodies[i].name));

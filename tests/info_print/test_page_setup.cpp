@@ -18,6 +18,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -184,6 +186,11 @@ private slots:
         double_click(f, f.lbl_speed, 1);
         QVERIFY(GENERAL::print_with_controls);
         QVERIFY(!f.client().has_drawing());  // the one visible sign
+        // Once set, further double-clicks on "Speed" clear nothing.
+        f.client().Line(0, 0, 3000, 3000, forms::rgb(255, 0, 0));
+        double_click(f, f.lbl_speed, 2);
+        QVERIFY(f.client().has_drawing());
+        QVERIFY(GENERAL::print_with_controls);
 
         bool panel_hidden = false;
         forms::set_do_events_observer([&] { panel_hidden |= !f.Frame_scales.Visible(); });
@@ -219,8 +226,14 @@ private slots:
 
     void the_window_lays_out_by_orientation()
     {
+        platform::current_printer().device().setPageSize(QPageSize(QPageSize::A4));
         frmSolar& f = start_active();
         Page_Setup& ps = print_main_window(f);
+        // The preview stays 75 twips clear of the column on its right and of the bottom (a pixel's play).
+        const auto preview_fits = [&ps] {
+            return ps.Picture1.Left() + ps.Picture1.Width() <= ps.Combo1.Left() - 75 + 15 &&
+                   ps.Picture1.Top() + ps.Picture1.Height() <= ps.ScaleHeight() - 75 + 15;
+        };
         QCOMPARE(ps.Caption(), QStringLiteral("Page Setup"));
         QCOMPARE(ps.ScaleWidth(), 7020.0f);
         QCOMPARE(ps.ScaleHeight(), 5265.0f);
@@ -234,12 +247,14 @@ private slots:
         const platform::Printer& printer = platform::current_printer();
         QVERIFY(printer.Width() < printer.Height());
         QVERIFY(qAbs(ps.Picture1.Width() / ps.Picture1.Height() - printer.Width() / printer.Height()) < 0.01);
+        QVERIFY(preview_fits());
 
         QTest::mouseClick(&ps.optOrientation_1, Qt::LeftButton, {}, QPoint(6, ps.optOrientation_1.height() / 2));
         QCOMPARE(printer.Orientation(), 2);
         QCOMPARE(ps.Combo1.Left(), col + 500 + 3000);
         QVERIFY(ps.Picture1.Width() > ps.Picture1.Height());
         QVERIFY(qAbs(ps.Picture1.Width() / ps.Picture1.Height() - printer.Width() / printer.Height()) < 0.01);
+        QVERIFY(preview_fits());
 
         // Picking the printer again keeps the orientation of the options.
         ps.Combo1.setFocus(Qt::MouseFocusReason);

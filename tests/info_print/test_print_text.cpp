@@ -36,6 +36,8 @@ private slots:
         platform::Printer& printer = begin_document(QStringLiteral("text.pdf"));
         QString text;
         for (int i = 1; i <= 200; ++i) text += QStringLiteral("line %1\r\n").arg(i, 4, 10, QLatin1Char('0'));
+        // A paragraph that wraps, on the last page.
+        text += QStringLiteral("ab ").repeated(150);
         CWordWrap w;
         QCOMPARE(w.HeaderText(), QStringLiteral("CWordWrap Class"));
         QCOMPARE(w.MarginBottom(), 1440.0f);
@@ -64,6 +66,15 @@ private slots:
                 QVERIFY(!page.contains(next));
             }
         }
+
+        // The right margin is half an inch (36 dots at 72 an inch): the wrapped lines end within a
+        // word of it, and the page text ends on it.
+        const QImage last = test_support::pdf_page_image(pdf, pages);
+        const int right_margin = last.width() - 36;
+        const int text_right = test_support::inked_area(last.copy(0, 72, last.width(), last.height() - 144)).right();
+        QVERIFY2(text_right <= right_margin && text_right > right_margin - 20, qPrintable(QString::number(text_right)));
+        const int footer_right = test_support::inked_area(last.copy(0, last.height() - 72, last.width(), 72)).right();
+        QVERIFY2(qAbs(footer_right - right_margin) <= 2, qPrintable(QString::number(footer_right)));
     }
 
     void an_empty_text_prints_one_page_of_header_and_footer()

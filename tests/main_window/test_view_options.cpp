@@ -66,6 +66,23 @@ private slots:
         press(f, Qt::Key_O);
         QVERIFY(f.mnu_orbits.Checked());
         QVERIFY(f.Earth_Orbit.Visible());
+
+        // Turned on again, an orbit exactly as wide as the window shows; 15 twips wider, it stays hidden.
+        QTest::mouseClick(&f.chk_to_scale, Qt::LeftButton);
+        f.txt_scale.setFocus(Qt::MouseFocusReason);
+        f.txt_scale.selectAll();
+        QTest::keyClicks(&f.txt_scale, QStringLiteral("1400000"));
+        QTest::keyClick(&f.txt_scale, Qt::Key_Return);
+        QVERIFY(f.Pluto_orbit.Width() > 8000);  // wider than the narrowest window
+        for (const float wider : {0.0f, 15.0f}) {
+            f.setWidth(f.Pluto_orbit.Width() - wider);
+            press(f, Qt::Key_O);
+            press(f, Qt::Key_O);
+            QVERIFY(f.mnu_orbits.Checked());
+            QCOMPARE(f.Pluto_orbit.Width() - f.Width(), wider);
+            QCOMPARE(f.Pluto_orbit.Visible(), wider == 0);
+            QVERIFY(f.Neptune_orbit.Visible());
+        }
     }
 
     void labels_come_and_go_together()

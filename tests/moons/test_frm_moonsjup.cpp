@@ -502,6 +502,11 @@ private slots:
         QCOMPARE(f.shp_Jupiter.Width(), 375.0f);
         type_into(f.txt_moon_size, QStringLiteral("10"));
         QCOMPARE(f.shp_Jupiter.Width(), 150.0f);
+        // Jupiter takes the moon size only above 300 twips (20 pixels).
+        type_into(f.txt_moon_size, QStringLiteral("20"));
+        QCOMPARE(f.shp_Jupiter.Width(), 150.0f);
+        type_into(f.txt_moon_size, QStringLiteral("21"));
+        QCOMPARE(f.shp_Jupiter.Width(), 315.0f);
         // Leaving the box allows up to 100: the circles grow from their corners.
         const float left = f.IO.Left();
         f.txt_moon_size.setFocus();
