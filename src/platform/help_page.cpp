@@ -1,7 +1,6 @@
 #include "platform/help_page.h"
 
 #include <QString>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -24,17 +23,18 @@ constexpr double most_span = 1e6;
 
 struct Open {
     QString name;
-    int tables = 0;  // tables around its content, itself included
-    double items = 0;                               // a list's items so far
-    double rows = 0, widest = 0, spanned = 0;       // a table's rows, widest row, columns taken by row spans
-    double columns = 0;                             // a row's columns
+    int tables = 0;                           // tables around its content, itself included
+    double items = 0;                         // a list's items so far
+    double rows = 0, widest = 0, spanned = 0;  // a table's rows, widest row, columns taken by row spans
+    double columns = 0;                       // a row's columns
 };
 
 bool is_inline(const QString& name)
 {
+    // Qt's inline elements; any other, unknown ones included, counts as a block here.
     static const char* const names[] = {"a",    "address", "b",    "big",   "br",     "cite", "code", "dfn",
-                                         "em",   "font",    "i",    "img",   "kbd",    "nobr", "s",    "samp",
-                                         "small", "span",   "strong", "sub", "sup",    "tt",   "u",    "var"};
+                                        "em",   "font",    "i",    "img",   "kbd",    "nobr", "s",    "samp",
+                                        "small", "span",   "strong", "sub", "sup",    "tt",   "u",    "var"};
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return name == QLatin1String(n); });
 }
 
@@ -51,6 +51,7 @@ public:
     explicit Estimate(QStringView html) : text(html)
     {
         work.micros = per_char * double(text.size());
+        // Past the most shown the verdict is made: reading on would only take time.
         while (pos < text.size() && work.micros <= most_page_micros) {
             const QChar c = text[pos++];
             if (c == u'<') tag();

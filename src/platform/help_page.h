@@ -20,6 +20,7 @@ struct PageWork {
     double per_style_rule = 0;
 };
 
+// Stops once past most_page_micros.
 PageWork estimate_page_work(QStringView html);
 
 // The selectors a style sheet can hold, counted from above.
