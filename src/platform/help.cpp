@@ -1,17 +1,23 @@
 #include "platform/help.h"
 
+#include "platform/help_page.h"
 #include "platform/small_file.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QToolButton>
@@ -26,43 +32,94 @@ constexpr int contents_topic = 1000;
 
 HelpRequest last;
 
+// What one page may load besides itself: its pictures and style sheets read
+// at most four help files' worth together and decode to at most 8 million
+// pixels (32 MB; four full-screen pictures, about 0.3 s of decoding).
+constexpr qint64 most_page_resource_bytes = 4 * most_help_bytes;
+constexpr qint64 most_page_pixels = 8'000'000;
+
+// A page's text as the browser would decode it: by the page's own charset, else UTF-8.
+QString page_text(const QByteArray& bytes)
+{
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+    return decoder.decode(bytes);
+}
+
+// Why a page cannot be shown, or nothing when it can.
+QString trouble_with_page(const QString& file, const PageWork& work)
+{
+    if (work.micros <= most_page_micros) return {};
+    return QStringLiteral("<p>The help file <b>%1</b> is too intricate to lay out in reasonable time and cannot be shown.</p>")
+        .arg(file.toHtmlEscaped());
+}
+
+QByteArray data_url_payload(const QUrl& url)
+{
+    const QByteArray text = QByteArray::fromPercentEncoding(url.url(QUrl::FullyEncoded | QUrl::RemoveScheme).toLatin1());
+    const qsizetype comma = text.indexOf(',');
+    if (comma < 0) return {};
+    const QByteArray payload = text.mid(comma + 1);
+    return text.left(comma).trimmed().toLower().endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+}
+
+// What the browser shows for a picture it could not load.
+QPixmap missing_picture()
+{
+    QPixmap shown(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+    if (shown.isNull()) {
+        shown = QPixmap(16, 16);
+        shown.fill(Qt::transparent);
+    }
+    return shown;
+}
+
 // Leaves a screen's worth of room below the last topic, so that every
 // topic's heading can be scrolled to the top of the view. Shows the help
-// file as it was read when help was asked for, and reads what the file
-// refers to (a picture, a style sheet) as boundedly as the file itself.
+// file as it was read when help was asked for, and reads what a page refers
+// to (a picture, a style sheet, another page) as boundedly as the file itself.
 class HelpBrowser final : public QTextBrowser {
 public:
     // A file changed since it was shown is shown anew.
-    void take_file(const QUrl& url, const QByteArray& bytes)
+    void take_file(const QUrl& url, const QString& text, const PageWork& work)
     {
-        if (url == file_url && bytes == file_bytes) return;
+        if (url == file_url && text == file_text) return;
         file_url = url;
-        file_bytes = bytes;
+        file_text = text;
+        file_work = work;
         setSource({});
     }
     // Forgets the file: asking for it again loads it afresh.
     void show_message(const QString& html)
     {
-        take_file({}, {});
+        take_file({}, {}, {});
         clearHistory();
         setHtml(html);
     }
 
 protected:
+    // Qt reads a resource itself, to its end whatever it is, when it gets
+    // nothing from here, and loads a picture itself when what it gets is no
+    // picture: every answer here is something, if only an empty one.
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (name.adjusted(QUrl::RemoveFragment) == file_url) return file_bytes;
-        if (!name.isLocalFile()) return {};
-        const SmallFileRead read = read_small_file(name.toLocalFile(), most_help_bytes);
-        if (read.status != SmallFileRead::ok) return {};
-        return type == QTextDocument::ImageResource ? QVariant(read.bytes) : QVariant(QString::fromUtf8(read.bytes));
+        if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource) return page(name);
+        const QByteArray bytes = resource_bytes(page_url.resolved(name));
+        if (type == QTextDocument::ImageResource) return picture(bytes);
+        if (type == QTextDocument::StyleSheetResource) return style_sheet(bytes);
+        return bytes;
     }
 
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
     {
         const bool new_document =
             source().isEmpty() || name.adjusted(QUrl::RemoveFragment) != source().adjusted(QUrl::RemoveFragment);
-        QTextBrowser::doSetSource(name, type);
+        if (new_document) {
+            bytes_left = most_page_resource_bytes;
+            pixels_left = most_page_pixels;
+        }
+        // Every page is HTML, checked before it is laid out; Markdown would pass unchecked.
+        QTextBrowser::doSetSource(name, type == QTextDocument::UnknownResource ? QTextDocument::HtmlResource : type);
         if (!new_document) return;
         QTextFrameFormat root = document()->rootFrame()->frameFormat();
         root.setBottomMargin(viewport()->height());
@@ -80,8 +137,79 @@ protected:
     }
 
 private:
+    // The help file as read, or another page it links to, read now; a page
+    // that cannot be shown is the line saying why.
+    QVariant page(const QUrl& name)
+    {
+        const QUrl url = name.adjusted(QUrl::RemoveFragment);
+        page_url = url;
+        if (url == file_url) {
+            page_work = file_work;
+            return file_text;
+        }
+        page_work = {};
+        if (!url.isLocalFile()) return {};
+        const QString path = url.toLocalFile();
+        const SmallFileRead read = read_small_file(path, most_help_bytes);
+        if (read.status != SmallFileRead::ok) return {};
+        const QString text = page_text(read.bytes);
+        const PageWork work = estimate_page_work(text);
+        if (QString trouble = trouble_with_page(path, work); !trouble.isEmpty()) return trouble;
+        page_work = work;
+        return text;
+    }
+
+    // A data URL's bytes, or a regular file's of a help file's size at most,
+    // while the page's allowance lasts; else none.
+    QByteArray resource_bytes(const QUrl& url)
+    {
+        QByteArray bytes;
+        if (url.scheme() == QLatin1String("data")) {
+            bytes = data_url_payload(url);
+        } else if (url.isLocalFile()) {
+            SmallFileRead read = read_small_file(url.toLocalFile(), most_help_bytes);
+            if (read.status == SmallFileRead::ok) bytes = std::move(read.bytes);
+        }
+        if (bytes.size() > bytes_left) return {};
+        bytes_left -= bytes.size();
+        return bytes;
+    }
+
+    // The picture, if its size fits the page's allowance; else the mark of a
+    // missing one. The size is read from the file's header before any pixel is.
+    QPixmap picture(QByteArray bytes)
+    {
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (size.isEmpty() || qint64(size.width()) * size.height() > pixels_left) return missing_picture();
+        // A header that understates the picture does not take more than the allowance either.
+        reader.setAllocationLimit(int(pixels_left * 4 / (1024 * 1024)) + 1);
+        const QImage image = reader.read();
+        const qint64 pixels = qint64(image.width()) * image.height();
+        if (image.isNull() || pixels > pixels_left) return missing_picture();
+        pixels_left -= pixels;
+        return QPixmap::fromImage(image);
+    }
+
+    // The style sheet, if its rules leave the page's layout within reason; else none.
+    QString style_sheet(const QByteArray& bytes)
+    {
+        const QString css = QString::fromUtf8(bytes);
+        const double added = count_style_rules(css) * page_work.per_style_rule;
+        if (page_work.micros + added > most_page_micros) return QLatin1String("");
+        page_work.micros += added;
+        return css;
+    }
+
     QUrl file_url;
-    QByteArray file_bytes;
+    QString file_text;
+    PageWork file_work;
+    // The page shown and what it has used of its allowances.
+    QUrl page_url;
+    PageWork page_work;
+    qint64 bytes_left = most_page_resource_bytes;
+    qint64 pixels_left = most_page_pixels;
 };
 
 // Why the help file cannot be shown, or nothing when it can.
@@ -185,13 +313,21 @@ public:
     void open(const QString& file, int topic)
     {
         const SmallFileRead read = read_small_file(file, most_help_bytes);
-        if (const QString trouble = trouble_with(file, read); !trouble.isEmpty()) {
+        QString trouble = trouble_with(file, read);
+        QString text;
+        PageWork work;
+        if (trouble.isEmpty()) {
+            text = page_text(read.bytes);
+            work = estimate_page_work(text);
+            trouble = trouble_with_page(file, work);
+        }
+        if (!trouble.isEmpty()) {
             help_file.clear();
             browser->show_message(trouble);
             return;
         }
         help_file = file;
-        browser->take_file(QUrl::fromLocalFile(file), read.bytes);
+        browser->take_file(QUrl::fromLocalFile(file), text, work);
         go_to(topic > 0 ? topic : contents_topic);
     }
 

@@ -16,6 +16,7 @@
 #include "moons/frm_moonsjup.h"
 #include "platform/help.h"
 #include "support/main_window.h"
+#include "support/bounds.h"
 #include "support/files.h"
 #include "support/program.h"
 #include "support/warnings.h"
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -279,22 +282,91 @@ private slots:
         QVERIFY(!watched);
     }
 
-    // Whatever lies at the help file's place, Help answers at once: the page,
-    // or one line saying why there is none.
+    // A page of the help file: the contents' anchor, then the rest.
+    static QByteArray page_of(const QByteArray& body)
+    {
+        return "<h2><a name=\"1000\"></a>Bounded</h2>" + body;
+    }
+    static QByteArray repeated(const char* part, int times)
+    {
+        QByteArray all;
+        for (int i = 0; i < times; ++i) all += part;
+        return all;
+    }
+    static QByteArray nested(const char* open, const char* close, int depth)
+    {
+        return repeated(open, depth) + "x" + repeated(close, depth);
+    }
+    // The pixels of the pictures the page decoded.
+    static qint64 pixels_shown(QTextBrowser& page)
+    {
+        qint64 pixels = 0;
+        for (QTextBlock b = page.document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (const QTextFormat f = it.fragment().charFormat(); f.isImageFormat()) {
+                    const QVariant picture =
+                        page.document()->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
+                    const QSize size = picture.value<QPixmap>().size();
+                    pixels += qint64(size.width()) * size.height();
+                }
+        return pixels;
+    }
+
+    // Whatever lies at the help file's place, and whatever it refers to, Help
+    // answers at once: the page, or one line saying why there is none; and
+    // what the page refers to is read as boundedly as the file.
     void a_help_file_that_cannot_be_shown_says_so_at_once_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("pipe") << "pipe" << "is not a file and cannot be shown.";
-        QTest::newRow("folder") << "folder" << "is not a file and cannot be shown.";
-        QTest::newRow("empty") << "empty" << "is empty.";
-        QTest::newRow("one byte too large") << "oversized" << "is larger than 2 MB and cannot be shown.";
-        QTest::newRow("missing") << "missing" << "could not be found.";
-        QTest::newRow("good") << "good" << "The start-up window";
+        QTest::newRow("pipe") << "pipe" << QByteArray() << "is not a file and cannot be shown.";
+        QTest::newRow("folder") << "folder" << QByteArray() << "is not a file and cannot be shown.";
+        QTest::newRow("empty") << "empty" << QByteArray() << "is empty.";
+        QTest::newRow("one byte too large") << "oversized" << QByteArray() << "is larger than 2 MB and cannot be shown.";
+        QTest::newRow("missing") << "missing" << QByteArray() << "could not be found.";
+        QTest::newRow("good") << "good" << QByteArray() << "The start-up window";
+
+        // What a page refers to: nothing beyond a small regular file, and pictures within reason.
+        const char* bounded = "bounded";
+        QTest::newRow("a picture of /dev/zero") << bounded << page_of("<img src=\"/dev/zero\">") << "Bounded";
+        QTest::newRow("a picture by a file URL of /dev/urandom")
+            << bounded << page_of("<img src=\"file:///dev/urandom\">") << "Bounded";
+        QTest::newRow("a style sheet by a relative path to /dev/zero")
+            << bounded << page_of("<link rel=\"stylesheet\" type=\"text/css\" href=\"zero.css\">") << "Bounded";
+        QTest::newRow("a picture that is a pipe") << bounded << page_of("<img src=\"FOLDER/pipe.png\">") << "Bounded";
+        QTest::newRow("a tiny picture of 4000 by 4000 pixels")
+            << bounded << page_of("<img src=\"huge.png\">") << "Bounded";
+        QTest::newRow("three pictures of 1900 by 1900 pixels")
+            << bounded << page_of("<p><img src=\"large.png?1\"><p><img src=\"large.png?2\"><p><img src=\"large.png?3\">")
+            << "Bounded";
+        QTest::newRow("a linked style rule over elements nested 2000 deep")
+            << bounded
+            << page_of("<link rel=\"stylesheet\" type=\"text/css\" href=\"deep.css\">" + nested("<div>", "</div>", 2000))
+            << "Bounded";
+
+        // Pages that Qt would take minutes to lay out, or crash on.
+        const char* refused = "refused";
+        const QString intricate = QStringLiteral("is too intricate to lay out in reasonable time and cannot be shown.");
+        QTest::newRow("tables nested 30 deep")
+            << refused << page_of(nested("<table><tr><td>", "</td></tr></table>", 30)) << intricate;
+        QTest::newRow("tables nested 5000 deep")
+            << refused << page_of(nested("<table><tr><td>", "</td></tr></table>", 5000)) << intricate;
+        QTest::newRow("lists nested 20000 deep")
+            << refused << page_of(nested("<ul><li>", "</li></ul>", 20000)) << intricate;
+        QTest::newRow("a list of 20000 items")
+            << refused << page_of("<ul>" + repeated("<li>item", 20000) + "</ul>") << intricate;
+        QTest::newRow("a style rule over elements nested 2000 deep")
+            << refused << page_of("<style>x div { color: red }</style>" + nested("<div>", "</div>", 2000))
+            << intricate;
+        QTest::newRow("100 tables spanning 100000000 columns")
+            << refused << page_of(repeated("<table><tr><td colspan=\"100000000\">x</td></tr></table>", 100))
+            << intricate;
     }
     void a_help_file_that_cannot_be_shown_says_so_at_once()
     {
         QFETCH(QString, kind);
+        QFETCH(QByteArray, page);
         QFETCH(QString, shown);
         Program program;
         const QString path = program.folder.filePath(QStringLiteral("Orvantis.hlp"));
@@ -306,6 +378,19 @@ private slots:
             QFile big(path);
             QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(platform::most_help_bytes + 1));
         }
+        if (!page.isEmpty()) {
+            const QDir folder(program.folder.path());
+            test_support::write_all(path, page.replace("FOLDER", QFile::encodeName(folder.path())));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("zero.css"))));
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+            test_support::write_all(folder.filePath(QStringLiteral("deep.css")), "x div { color: red }");
+            // Pictures of a few kilobytes that decode to millions of pixels.
+            for (const auto& [name, side] : {std::pair{"huge.png", 4000}, std::pair{"large.png", 1900}}) {
+                QImage picture(side, side, QImage::Format_Mono);
+                picture.fill(0);
+                QVERIFY(picture.save(folder.filePath(QLatin1String(name)), "PNG"));
+            }
+        }
 
         forms::App().HelpFile.clear();
         Splash& splash = forms::form<Splash>();
@@ -313,14 +398,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(&splash, Qt::Key_F1);
-        QVERIFY(clock.elapsed() < 2000);
+        {
+            // Were the viewer to read a device to its end or lay a page out for minutes.
+            const test_support::MemoryCeiling memory(1ULL << 30);
+            const test_support::Deadline deadline(std::chrono::seconds(5), "F1");
+            QTest::keyClick(&splash, Qt::Key_F1);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QWidget* viewer = platform::help_viewer();
         QVERIFY(viewer);
-        const QString page = viewer->findChild<QTextBrowser*>(QStringLiteral("help_page"))->toPlainText();
-        QVERIFY2(page.contains(shown), qPrintable(page.left(200)));
-        if (kind != QStringLiteral("good"))
-            QCOMPARE(page.trimmed(), QStringLiteral("The help file %1 %2").arg(path, shown));
+        auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("help_page"));
+        const QString text = browser->toPlainText();
+        QVERIFY2(text.contains(shown), qPrintable(text.left(200)));
+        if (kind != QStringLiteral("good") && kind != QStringLiteral("bounded"))
+            QCOMPARE(text.trimmed(), QStringLiteral("The help file %1 %2").arg(path, shown));
+        // At most 8 million pixels for a page's pictures.
+        QVERIFY2(pixels_shown(*browser) <= 8'000'000, qPrintable(QString::number(pixels_shown(*browser))));
     }
 
     // A file that could not be shown is shown once it can be; one that
