@@ -390,7 +390,9 @@ void place_beside(QWidget* v, const QWidget* asker)
     const QRect a = asker->frameGeometry();
     const QScreen* screen = asker->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(a.topLeft(), QSize(4000, 4000));
-    const QSize size = v->frameGeometry().size();
+    QSize size = v->frameGeometry().size();
+    // Until the viewer is framed, its frame is taken to be the asker's.
+    if (size == v->size()) size += a.size() - asker->size();
     int x = a.right() + 1;
     if (x + size.width() > room.right() + 1) x = a.left() - size.width();
     if (x < room.left()) x = std::max(room.left(), room.right() + 1 - size.width());

@@ -15,6 +15,7 @@
 #include "main_window/panel_driver.h"
 #include "main_window/splash.h"
 #include "moons/frm_moonsjup.h"
+#include "platform/help.h"
 #include "support/program.h"
 #include "support/warnings.h"
 
@@ -149,6 +150,36 @@ private slots:
         QVERIFY2(in_place(), qPrintable(where()));
         // What the program reads back is where the window is.
         QCOMPARE(QPoint(qRound(w.Left() / 15), qRound(w.Top() / 15)), w.frameGeometry().topLeft());
+    }
+
+    // F1 opens the help viewer beside the window that asked: to its right,
+    // else to its left, else against the screen's right edge; framed on the screen.
+    void the_help_viewer_opens_beside_its_window_framed_on_the_screen()
+    {
+        frmSolar& main = start_main_window();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F1);
+        QWidget* v = platform::help_viewer();
+        QVERIFY(v);
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        const QRect screen = v->screen()->availableGeometry();
+        const auto in_place = [&] {
+            const QRect a = main.frameGeometry(), f = v->frameGeometry();
+            const bool beside = f.left() == a.right() + 1 || f.right() == a.left() - 1 || f.right() == screen.right();
+            return beside && f.top() == a.top() && screen.contains(f);
+        };
+        if (qEnvironmentVariableIsSet("ORVANTIS_TEST_WM"))
+            QVERIFY(QTest::qWaitFor([&] { return v->geometry().top() > v->frameGeometry().top(); }, 3000));
+        const auto where = [&] {
+            const QRect a = main.frameGeometry(), f = v->frameGeometry();
+            return QStringLiteral("viewer %1,%2 %3x%4 beside %5,%6 %7x%8")
+                .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())
+                .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height());
+        };
+        QVERIFY2(QTest::qWaitFor(in_place, 3000), qPrintable(where()));
+        QTest::qWait(300);
+        QVERIFY2(in_place(), qPrintable(where()));
+        v->close();
     }
 };
 
