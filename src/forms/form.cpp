@@ -219,9 +219,10 @@ bool Form::eventFilter(QObject* watched, QEvent* e)
 void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (QWindow* w = windowHandle(); w && !watching_window_) {
+    // A window made anew (new flags) is watched anew.
+    if (QWindow* w = windowHandle(); w && w != watched_window_) {
         w->installEventFilter(this);
-        watching_window_ = true;
+        watched_window_ = w;
     }
     if (!shown_once_) {
         shown_once_ = true;

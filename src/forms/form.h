@@ -6,12 +6,14 @@
 #include "forms/container.h"
 
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QMenuBar;
+class QWindow;
 class QVBoxLayout;
 
 namespace forms {
@@ -106,7 +108,7 @@ private:
     bool shown_once_ = false;
     bool applying_ = false;
     bool fixed_border_ = false;
-    bool watching_window_ = false;
+    QPointer<QWindow> watched_window_;
     bool exposed_ = false;
 };
 

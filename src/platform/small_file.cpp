@@ -102,18 +102,12 @@ bool write_small_file(const QString& path, const QByteArray& bytes, QString* err
     if (fd < 0) return fail(system_error(errno));
     const bool written = ::fchmod(fd, exists ? old.st_mode & 07777 : new_file_mode()) == 0 &&
                          write_whole(fd, bytes) && ::fsync(fd) == 0;
-    const int write_error = errno;
-    if (::close(fd) != 0 && written) {
-        const int close_error = errno;
-        ::unlink(temporary.constData());
-        return fail(system_error(close_error));
-    }
-    if (!written || ::rename(temporary.constData(), native.constData()) != 0) {
-        const int why = written ? errno : write_error;
-        ::unlink(temporary.constData());
-        return fail(system_error(why));
-    }
-    return true;
+    int why = written ? 0 : errno;
+    if (::close(fd) != 0 && why == 0) why = errno;
+    if (why == 0 && ::rename(temporary.constData(), native.constData()) != 0) why = errno;
+    if (why == 0) return true;
+    ::unlink(temporary.constData());
+    return fail(system_error(why));
 }
 
 }  // namespace platform
