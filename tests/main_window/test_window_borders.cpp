@@ -148,8 +148,13 @@ private slots:
         QVERIFY2(QTest::qWaitFor(in_place, 3000), qPrintable(where()));
         QTest::qWait(300);
         QVERIFY2(in_place(), qPrintable(where()));
-        // What the program reads back is where the window is.
-        QCOMPARE(QPoint(qRound(w.Left() / 15), qRound(w.Top() / 15)), w.frameGeometry().topLeft());
+        // What the program reads back is where the window is, also once the user has moved it.
+        const auto read_back = [&] { return QPoint(qRound(w.Left() / 15), qRound(w.Top() / 15)); };
+        QCOMPARE(read_back(), w.frameGeometry().topLeft());
+        const QPoint moved = w.frameGeometry().topLeft() + QPoint(10, 10);
+        w.windowHandle()->setFramePosition(moved);
+        QTRY_COMPARE(w.frameGeometry().topLeft(), moved);
+        QTRY_COMPARE(read_back(), moved);
     }
 
     // F1 opens the help viewer beside the window that asked: to its right,
