@@ -38,11 +38,14 @@ void watch_platform_start(QtMsgType type, const QMessageLogContext& context, con
         qt_handler(type, context, message);
         return;
     }
+    // Named but refused: nothing listens there, or what listens turns the program away.
     const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray why = display.isEmpty() ? QByteArray("DISPLAY is not set")
+                                             : "no X server accepts a connection at DISPLAY=" + display;
     std::fprintf(stderr,
                  "Orvantis needs a graphical session and could not open a display (%s).\n"
                  "Start it from a desktop, or with DISPLAY naming a running X server.\n",
-                 display.isEmpty() ? "DISPLAY is not set" : ("DISPLAY is " + display).constData());
+                 why.constData());
     std::_Exit(1);
 }
 

@@ -328,6 +328,7 @@ private slots:
         QTest::newRow("abc: no number, nothing found") << "abc" << true << QString() << "abc" << 0;
         QTest::newRow("empty") << "" << true << QString() << "" << 0;
         QTest::newRow("360: everything lines up") << "360" << true << QString() << "360" << 1;
+        QTest::newRow("360, focus lost") << "360" << false << QString() << "360" << 1;
         QTest::newRow("the graph word") << "graph" << true << QString() << "graph" << 0;
         // The word opens the graph only in small letters.
         QTest::newRow("the graph word capitalised") << "Graph" << true << QString() << "Graph" << 0;
@@ -352,10 +353,14 @@ private slots:
         QCOMPARE(forms::loaded<frm_graph>() != nullptr, typed == QLatin1String("graph"));
         // Enter clears the list and searches anew; leaving the box keeps the list.
         QCOMPARE(finder.List1.ListCount(), enter ? lines : 1);
-        if (typed == QLatin1String("360"))
-            QCOMPARE(lines_of(finder).value(0),
-                     QStringLiteral("10/03/1996\tMercury --- Venus --- Mars --- Jupiter --- Saturn --- Uranus --- "
-                                    "Neptune --- Pluto --- Earth   "));
+        if (typed == QLatin1String("360")) {
+            // Taken either way: every body lines up, Mars too, alone within 2 degrees.
+            if (enter)
+                QCOMPARE(lines_of(finder).value(0),
+                         QStringLiteral("10/03/1996\tMercury --- Venus --- Mars --- Jupiter --- Saturn --- Uranus --- "
+                                        "Neptune --- Pluto --- Earth   "));
+            QVERIFY(line_drawn_to(f, f.Mars));
+        }
         // The program goes on: the next search works.
         type_into(finder.txt_tolerance, QStringLiteral("2"));
         QCOMPARE(lines_of(finder), QStringList{day_39_sun});

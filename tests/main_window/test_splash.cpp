@@ -9,10 +9,19 @@
 #include "support/warnings.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextBrowser>
 #include <QtTest>
+#include <arpa/inet.h>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using test_support::Program;
 
@@ -41,6 +50,44 @@ void move_pointer(QWidget& over, QPoint global)
     QCursor::setPos(global);
     QTest::mouseMove(&over, over.mapFromGlobal(global) - QPoint(1, 0));
     QTest::mouseMove(&over, over.mapFromGlobal(global));
+}
+
+// True when something answers a connection there.
+bool answers(int family, const void* address, socklen_t size)
+{
+    const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;  // cannot tell: taken
+    const bool connected = ::connect(fd, static_cast<const sockaddr*>(address), size) == 0;
+    ::close(fd);
+    return connected;
+}
+
+// A display that no X server serves: neither its lock file nor its socket
+// (in the file system, in the abstract namespace, or the TCP port that the
+// X library tries last) is there. ":" when every number tried is taken.
+QString display_nobody_serves()
+{
+    for (int n = 4711; n < 4811; ++n) {
+        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(n);
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) || QFileInfo::exists(QString::fromLatin1(socket)))
+            continue;
+        sockaddr_un local{};
+        local.sun_family = AF_UNIX;
+        std::memcpy(local.sun_path, socket.constData(), std::size_t(socket.size()));
+        sockaddr_un abstract{};
+        abstract.sun_family = AF_UNIX;
+        std::memcpy(abstract.sun_path + 1, socket.constData(), std::size_t(socket.size()));
+        sockaddr_in tcp{};
+        tcp.sin_family = AF_INET;
+        tcp.sin_port = htons(static_cast<std::uint16_t>(6000 + n));
+        tcp.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (answers(AF_UNIX, &local, sizeof local) ||
+            answers(AF_UNIX, &abstract, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(socket.size()))) ||
+            answers(AF_INET, &tcp, sizeof tcp))
+            continue;
+        return QStringLiteral(":%1").arg(n);
+    }
+    return QStringLiteral(":");
 }
 
 }  // namespace
@@ -306,20 +353,34 @@ private slots:
             QVERIFY2(test_support::is_platform_notice(line), qPrintable(line));
     }
 
-    // Started outside a graphical session, the program itself says what it needs.
+    // Started outside a graphical session, the program itself says what it
+    // needs: with no display named, and with one where no X server answers.
+    void without_a_display_the_program_says_so_data()
+    {
+        QTest::addColumn<QString>("display");  // empty: not set
+        QTest::addColumn<QString>("why");
+        QTest::newRow("DISPLAY not set") << QString() << QStringLiteral("DISPLAY is not set");
+        const QString dead = display_nobody_serves();
+        QTest::newRow("DISPLAY naming no server")
+            << dead << QStringLiteral("no X server accepts a connection at DISPLAY=") + dead;
+    }
     void without_a_display_the_program_says_so()
     {
+        QFETCH(QString, display);
+        QFETCH(QString, why);
+        QVERIFY2(display != QLatin1String(":"), "no free display number");
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/orvantis"), {});
         QVERIFY(p.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(p.readAllStandardError());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 1);
-        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
-                 QStringLiteral("Orvantis needs a graphical session and could not open a display (DISPLAY is not "
-                                "set).\nStart it from a desktop, or with DISPLAY naming a running X server.\n"));
+        QVERIFY2(p.exitCode() == 1, qPrintable(QString::number(p.exitCode()) + QLatin1Char('\n') + errors));
+        QCOMPARE(errors, QStringLiteral("Orvantis needs a graphical session and could not open a display (") + why +
+                             QStringLiteral(").\nStart it from a desktop, or with DISPLAY naming a running X server.\n"));
     }
 };
 

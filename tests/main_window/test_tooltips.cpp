@@ -333,6 +333,18 @@ private slots:
         choose(f, f.mnu_help, f.mnu_tooltip);
         choose(f, f.mnu_help, f.mnu_tooltip);
         QCOMPARE(prompts().size(), std::size_t(1));
+        // Writable again: the choice is saved, and nothing is said.
+        QVERIFY(QDir(program->settings_folder.filePath(QStringLiteral("Orvantis/Orvantis.conf"))).removeRecursively());
+        choose(f, f.mnu_help, f.mnu_tooltip);
+        QCOMPARE(stored(), QStringLiteral("On"));
+        QCOMPARE(prompts().size(), std::size_t(1));
+        // Unwritable after that save: the next lost choice is told again.
+        QVERIFY(QFile::remove(program->settings_folder.filePath(QStringLiteral("Orvantis/Orvantis.conf"))));
+        QDir(program->settings_folder.path()).mkpath(QStringLiteral("Orvantis/Orvantis.conf"));
+        choose(f, f.mnu_help, f.mnu_tooltip);
+        expect_tips(false);
+        QCOMPARE(prompts().size(), std::size_t(2));
+        QVERIFY(prompts()[1].endsWith(QStringLiteral("the next start shows tooltips on.")));
         QVERIFY(restart().mnu_tooltip.Checked());
     }
 };

@@ -56,17 +56,21 @@ private slots:
         QTest::addColumn<Touch>("window");
         QTest::addColumn<bool>("fixed");
         QTest::addColumn<Place>("place");
-        QTest::newRow("start-up") << &touch<Splash> << true << Place::centred;
-        QTest::newRow("About") << &touch<frmAbout> << true << Place::about;
-        QTest::newRow("colour selector") << &touch<frm_Color> << true << Place::centred;
-        QTest::newRow("main") << &touch<frmSolar> << false << Place::centred;
-        QTest::newRow("alignment finder") << &touch<frm_alignments> << false << Place::beside_main_window;
-        QTest::newRow("spirograph options") << &touch<frm_spiro> << false << Place::screen_corner;
-        QTest::newRow("graph") << &touch<frm_graph> << false << Place::centred;
-        QTest::newRow("information") << &touch<frm_info> << false << Place::centred;
-        QTest::newRow("page setup") << &touch<Page_Setup> << false << Place::centred;
-        QTest::newRow("print text") << &touch<frm_WordWrap> << false << Place::centred;
-        QTest::newRow("moons") << &touch<frm_Moonsjup> << false << Place::moons;
+        // Twips; empty for a window whose outer size is the program's.
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("start-up") << &touch<Splash> << true << Place::centred << QSize();
+        QTest::newRow("About") << &touch<frmAbout> << true << Place::about << QSize(5700, 4800);
+        QTest::newRow("colour selector") << &touch<frm_Color> << true << Place::centred << QSize(2805, 1600);
+        QTest::newRow("main") << &touch<frmSolar> << false << Place::centred << QSize();
+        QTest::newRow("alignment finder") << &touch<frm_alignments> << false << Place::beside_main_window
+                                          << QSize(5505, 7545);
+        QTest::newRow("spirograph options") << &touch<frm_spiro> << false << Place::screen_corner << QSize(1830, 4335);
+        QTest::newRow("graph") << &touch<frm_graph> << false << Place::centred << QSize(10740, 5310);
+        QTest::newRow("information") << &touch<frm_info> << false << Place::centred << QSize();
+        QTest::newRow("page setup") << &touch<Page_Setup> << false << Place::centred << QSize(7020, 5265);
+        QTest::newRow("print text") << &touch<frm_WordWrap> << false << Place::centred << QSize();
+        // Designed by its client area too, but its load sets the outer size.
+        QTest::newRow("moons") << &touch<frm_Moonsjup> << false << Place::moons << QSize();
     }
 
     void only_fixed_borders_refuse_the_user_a_size_data() { windows(); }
@@ -96,6 +100,7 @@ private slots:
     {
         QFETCH(Touch, window);
         QFETCH(Place, place);
+        QFETCH(QSize, client);
         forms::Form* main = nullptr;
         if (window != &touch<Splash>) main = &start_main_window();
         program->messages.answers = {platform::vbNo};
@@ -148,6 +153,14 @@ private slots:
         QVERIFY2(QTest::qWaitFor(in_place, 3000), qPrintable(where()));
         QTest::qWait(300);
         QVERIFY2(in_place(), qPrintable(where()));
+        // Whatever frame the window system drew, the client area is the designed
+        // one, to the pixel that its twips round to.
+        if (!client.isEmpty()) {
+            const QSize inner = w.geometry().size();
+            const auto near = [](int pixels, int twips) { return std::abs(pixels * 15 - twips) < 15; };
+            QVERIFY2(near(inner.width(), client.width()) && near(inner.height(), client.height()),
+                     qPrintable(QStringLiteral("client area %1x%2 pixels").arg(inner.width()).arg(inner.height())));
+        }
         // What the program reads back is where the window is, also once the user has moved it.
         const auto read_back = [&] { return QPoint(qRound(w.Left() / 15), qRound(w.Top() / 15)); };
         QCOMPARE(read_back(), w.frameGeometry().topLeft());

@@ -454,6 +454,11 @@ private slots:
         f.VScroll1.setValue(9);
         QVERIFY(!f.lbl_jupiter2.Visible());
         QCOMPARE(f.txt_angle.Text(), QStringLiteral("9"));
+        // The bar moves by whole degrees: one step on, 10 shows the label.
+        QTest::keyClick(&f.VScroll1, Qt::Key_Down);
+        QCOMPARE(f.VScroll1.Value(), 10);
+        QVERIFY(f.lbl_jupiter2.Visible());
+        QCOMPARE(f.lbl_jupiter2.Top(), f.shp_Jupiter.Top());
         f.VScroll1.setValue(24);
         QVERIFY(f.lbl_jupiter2.Visible());
         QCOMPARE(f.lbl_jupiter2.Top(), f.shp_Jupiter.Top());
@@ -734,6 +739,22 @@ private slots:
         f.close();
         QVERIFY(!f.Visible());
         QCOMPARE(program->messages.messages.size(), std::size_t(2));
+        // The folder can hold it now: the next close saves, silently.
+        QVERIFY(blocker.remove());
+        QVERIFY(QDir().mkpath(GENERAL::app_path));
+        f.Show();
+        f.chk_DST.setValue(1);
+        f.close();
+        QCOMPARE(program->messages.messages.size(), std::size_t(2));
+        QVERIFY(read_all(time_zones::file_path(GENERAL::app_path)).contains("\r\n 1 \r\n"));
+        // Blocked again after that save: the next failure is told again.
+        QVERIFY(QDir(blocker.fileName()).removeRecursively());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.Show();
+        f.close();
+        QCOMPARE(program->messages.messages.size(), std::size_t(3));
+        QVERIFY(program->messages.messages[2].prompt.startsWith(QStringLiteral("The time zone settings cannot be saved")));
     }
 
     void a_read_only_folder()

@@ -231,24 +231,46 @@ private slots:
     }
 
     // However long a text the boxes take, what the window writes the next
-    // start reads back: the number it stands for.
+    // start reads back: up to 100 characters the text itself, past that the
+    // number it stands for.
+    void long_texts_in_the_boxes_are_read_back_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("tilt");
+        QTest::addColumn<QString>("zone_saved");
+        QTest::addColumn<QString>("tilt_saved");
+        const auto text = [](const char* number, qsizetype length, char letter) {
+            const QString n = QString::fromLatin1(number);
+            return n + QString(length - n.size(), QLatin1Char(letter));
+        };
+        QTest::newRow("100 characters") << text("5", 100, 'x') << text("45", 100, 'y') << text("5", 100, 'x')
+                                        << text("45", 100, 'y');
+        QTest::newRow("101 characters") << text("5", 101, 'x') << text("45", 101, 'y') << "5" << "45";
+        QTest::newRow("5000 characters") << text("5", 5000, 'x') << text("45", 5000, 'y') << "5" << "45";
+    }
     void long_texts_in_the_boxes_are_read_back()
     {
+        QFETCH(QString, zone);
+        QFETCH(QString, tilt);
+        QFETCH(QString, zone_saved);
+        QFETCH(QString, tilt_saved);
         frm_Moonsjup& f = forms::form<frm_Moonsjup>();
         f.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTest::mouseClick(&f.chk_DST, Qt::LeftButton, {}, QPoint(5, 6));
-        type_into(f.txt_time_zone, QLatin1Char('5') + QString(4999, QLatin1Char('x')));
+        type_into(f.txt_time_zone, zone);
         // The Earth view's tilt box shows with its orbits, at a click on the view.
         QTest::mouseClick(&f.Picture2, Qt::LeftButton, {}, QPoint(400, 30));
         QVERIFY(f.txt_angle2.isVisible());
-        type_into(f.txt_angle2, QStringLiteral("45") + QString(4998, QLatin1Char('y')));
+        type_into(f.txt_angle2, tilt);
         QVERIFY(prompts().empty());
         frm_Moonsjup& g = restarted();
+        QCOMPARE(QString::fromUtf8(read_all(ini())).split(QStringLiteral("\r\n")).mid(3, 2),
+                 (QStringList{zone_saved, tilt_saved}));
         QVERIFY(prompts().empty());
         QCOMPARE(g.chk_DST.Value(), 1);
         QCOMPARE(g.txt_time_zone.Text(), QStringLiteral("5"));
-        QCOMPARE(g.txt_angle2.Text(), QStringLiteral("45"));
+        QCOMPARE(g.txt_angle2.Text(), tilt_saved);
     }
 };
 
