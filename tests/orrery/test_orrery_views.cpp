@@ -464,9 +464,11 @@ private slots:
         QVERIFY(qGray(f.frame_Moon_Phase.grab().toImage().pixel(inset + 48, inset + 56)) > 80);
     }
 
+    void phase_stays_while_not_shown_data() { add_view_rows(); }
     void phase_stays_while_not_shown()
     {
-        frmSolar& f = start_main_window();
+        QFETCH(QString, view);
+        frmSolar& f = start_in_view(view);
         f.HScroll1.setValue(0);
         f.mnu_moon_phase_Click();
         f.mnu_moon_phase_Click();
