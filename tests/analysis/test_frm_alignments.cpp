@@ -200,6 +200,14 @@ private slots:
         click(finder.btn_clear_list);
         QCOMPARE(finder.List1.ListCount(), 0);
         QVERIFY(!f.client().has_drawing());
+        // On a day not searched yet the button draws and still lists nothing:
+        // finding off, the main window taken to day 0.
+        click(finder.chk_alignments);
+        type_into(f.Text1, QStringLiteral("8/25/1996"));
+        QVERIFY(!f.client().has_drawing());
+        click(finder.btn_alignment);
+        QVERIFY(line_drawn_to(f, f.Uranus));
+        QCOMPARE(finder.List1.ListCount(), 0);
     }
 
     void a_listed_line_takes_the_main_window_back_to_its_date()

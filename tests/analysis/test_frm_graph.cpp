@@ -314,6 +314,39 @@ private slots:
         QCOMPARE(g.Text1.Text(), QStringLiteral("3/1/2001"));
     }
 
+    // The traces are drawn in the order of their table: on a day two
+    // neighbours stand at one angle, the later one's line covers the other's.
+    void each_trace_is_drawn_over_the_one_before()
+    {
+        frmSolar& f = start_main_window();
+        frm_graph& g = open_graph(f, QStringLiteral("8/25/1996"));
+        click(g.opt_sun);
+        type_into(g.txt_y_scale, QStringLiteral("1"));
+        type_into(g.txt_x_step, QStringLiteral("0"));  // every column the same day: flat lines
+        struct Meeting {
+            const char* date;
+            std::size_t earlier;  // index into traces; the next one is drawn over it
+        };
+        const Meeting meetings[] = {{"3/3/2071", 0}, {"11/28/1922", 1}, {"7/4/1922", 2},  {"4/21/2029", 3},
+                                    {"4/7/2060", 4}, {"10/27/1987", 5}, {"1/12/1996", 6}, {"7/4/1944", 7}};
+        for (const Meeting& m : meetings) {
+            type_into(g.Text1, QLatin1String(m.date));
+            const TraceColour& under = traces[m.earlier];
+            const TraceColour& over = traces[m.earlier + 1];
+            const double day = g.graph_day;
+            QCOMPARE(std::floor(row(g, under.body, day, Reference::sun)),
+                     std::floor(row(g, over.body, day, Reference::sun)));
+            const Picture pic(g);
+            QVERIFY2(pic.count(under.color) == 0 && pic.count(over.color) > 600,
+                     qPrintable(QStringLiteral("%1: body %2 under body %3: %4 and %5 pixels")
+                                    .arg(QLatin1String(m.date))
+                                    .arg(under.body)
+                                    .arg(over.body)
+                                    .arg(pic.count(under.color))
+                                    .arg(pic.count(over.color))));
+        }
+    }
+
     void hide_connectors_leaves_the_drop_open()
     {
         frmSolar& f = start_main_window();

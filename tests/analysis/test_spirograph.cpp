@@ -169,6 +169,9 @@ private slots:
     void a_step_dots_the_sun_opposite_the_earth()
     {
         frmSolar& f = start();
+        // A tilted view: the trail stays flat all the same.
+        type_and_enter(f.txt_angle, QStringLiteral("30"));
+        QCOMPARE(f.view_angle, 30.0f);
         frm_spiro& o = open_options(f);
         // Only the Sun, in fat dots, so nothing else can colour its pixel.
         for (forms::CheckBox* c : {&o.chk_mercury, &o.chk_venus, &o.chk_moon, &o.chk_mars, &o.chk_jupiter,

@@ -581,6 +581,9 @@ private slots:
             QCOMPARE(f.txt_angle.Top(), f.Picture1.Top() + f.Picture1.Height() - 288 - 20);
             QCOMPARE(f.km_per_twip, 4600 / f.Picture1.Height() * 900);
             QCOMPARE(f.Shp_Callisto_Orbit.Width(), 2 * 1880000 / f.km_per_twip);
+            QCOMPARE(f.Shp_Io_Orbit.Width(), 2 * 421600 / f.km_per_twip);
+            QCOMPARE(f.Shp_Europa_Orbit.Width(), 2 * 670900 / f.km_per_twip);
+            QCOMPARE(f.Shp_Ganymede_Orbit.Width(), 2 * 1070000 / f.km_per_twip);
             QCOMPARE(f.shp_Jupiter.Width(), 142796 / f.km_per_twip);
             QCOMPARE(f.Shp_jupiter_2.Left(), f.Picture2.Width() / 2 - 71398 / f.km_per_twip);
             QVERIFY(moons_follow_the_model(f));

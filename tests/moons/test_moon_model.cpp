@@ -26,6 +26,31 @@ private slots:
         }
     }
 
+    // Each moon's angle at the epoch and its daily motion: two instants far
+    // apart tell the one from the other.
+    void each_moon_has_its_own_start_and_rate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QList<double>>("angles");  // Io, Europa, Ganymede, Callisto
+        QTest::newRow("1/1/2000") << QDate(2000, 1, 1)
+                                  << QList<double>{64.9548917, 313.5440523, 347.8368563, 222.1431716};
+        QTest::newRow("2/23/1915") << QDate(1915, 2, 23)
+                                   << QList<double>{220.3368968, 176.0818645, 63.9541217, 239.8986387};
+        QTest::newRow("2/25/2086") << QDate(2086, 2, 25)
+                                   << QList<double>{189.2758123, 209.0424452, 308.9224121, 295.8668710};
+    }
+    void each_moon_has_its_own_start_and_rate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QList<double>, angles);
+        const Positions p = compute({date.year(), date.month(), date.day(), 0, 0, 0, 0});
+        for (int i = 0; i < moon_count; ++i) {
+            const double a = reduce_angle(p.angles.u[static_cast<std::size_t>(i)]);
+            QVERIFY2(qAbs(a - angles[i]) < 1e-6,
+                     qPrintable(QStringLiteral("moon %1: %2").arg(i + 1).arg(a, 0, 'f', 7)));
+        }
+    }
+
     void julian_day_numbers_data()
     {
         QTest::addColumn<QDate>("date");

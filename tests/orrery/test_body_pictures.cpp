@@ -117,6 +117,12 @@ private slots:
         frmSolar& f = start_main_window();
         f.mnu_images.action()->trigger();
         QVERIFY(program->messages.messages.empty());
+        // Each control holds the picture of its own file.
+        const std::vector<forms::Image*> controls = pictures_in_loading_order(f);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const QString file = body_picture_files[static_cast<int>(i)];
+            QVERIFY2(controls[i]->Picture() == QImage(path_of(file)), qPrintable(file));
+        }
         for (const char* min_dia : {"2", "40"}) {
             f.txt_min_dia.setText(QLatin1String(min_dia));
             f.initialize_images();

@@ -21,6 +21,36 @@ private slots:
         QVERIFY(body_longitude(body::Mercury, 1000, 0) > 4000);
     }
 
+    // Each body's rate and its longitude on day 0, seen on the first and last days.
+    void each_body_moves_at_its_own_rate_data()
+    {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<double>("mean_motion");
+        QTest::addColumn<double>("epoch_longitude");
+        QTest::newRow("Mercury") << int(body::Mercury) << 4.092385 << 281.18017;
+        QTest::newRow("Venus") << int(body::Venus) << 1.602159 << 20.17002;
+        QTest::newRow("Earth") << int(body::Earth) << 0.9855931 << 333.586;
+        QTest::newRow("Mars") << int(body::Mars) << 0.5240218 << 73.77336;
+        QTest::newRow("Jupiter") << int(body::Jupiter) << 0.08310024 << 292.64251;
+        QTest::newRow("Saturn") << int(body::Saturn) << 0.03333857 << 8.91324;
+        QTest::newRow("Uranus") << int(body::Uranus) << 0.01162075 << 298.87491;
+        QTest::newRow("Neptune") << int(body::Neptune) << 0.005916098 << 297.58472;
+        QTest::newRow("Pluto") << int(body::Pluto) << 0.003968789 << 260.5;
+    }
+    void each_body_moves_at_its_own_rate()
+    {
+        QFETCH(int, body);
+        QFETCH(double, mean_motion);
+        QFETCH(double, epoch_longitude);
+        QCOMPARE(body_longitude(body, 0, 0), epoch_longitude);
+        QCOMPARE(body_longitude(body, 0, 90), epoch_longitude + 90);
+        for (double day : {min_day_number, max_day_number}) {
+            const double got = body_longitude(body, day, 0);
+            QVERIFY2(qAbs(got - (day * mean_motion + epoch_longitude)) < 1e-8,
+                     qPrintable(QString::number(got, 'f', 9)));
+        }
+    }
+
     void moon_and_phase_data()
     {
         QTest::addColumn<double>("day");
@@ -81,6 +111,11 @@ private slots:
         QCOMPARE(edge_on.y, 0.0);
         const Offset flat = flat_offset(100, 90);
         QVERIFY(qAbs(flat.y - 100) < 1e-3);
+        // Longitudes turn into radians by 0.017453292, a little below pi/180,
+        // which shows far from day 0.
+        const Offset far = screen_offset(10000, 1e6, 90);
+        QVERIFY2(qAbs(far.x - 1731.3611) < 1e-3 && qAbs(far.y + 9848.9791) < 1e-3,
+                 qPrintable(QStringLiteral("%1, %2").arg(far.x, 0, 'f', 4).arg(far.y, 0, 'f', 4)));
     }
 
     void date_texts_data()

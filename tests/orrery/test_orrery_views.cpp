@@ -8,6 +8,8 @@
 #include "support/views.h"
 #include "support/warnings.h"
 
+#include <QFile>
+#include <QLineF>
 #include <QtTest>
 #include <cmath>
 
@@ -35,6 +37,43 @@ QString where(const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x(), 0
 
 // Lightness of a pixel of the moon-phase grid.
 int grey(const QImage& cell, int x, int y) { return qGray(cell.pixel(x, y)); }
+
+// Each body's own values, with the controls that show it in the views.
+struct BodyRow {
+    const char* name;
+    int index;
+    forms::Shape frmSolar::*disc;
+    forms::Image frmSolar::*picture;
+    forms::Shape frmSolar::*orbit;  // none for the Moon
+    forms::Label frmSolar::*label;  // none for the Moon
+    double diameter_km;
+    double orbit_km;  // the Moon's from the Earth
+    double size_factor;
+    int orbit_factor;
+};
+const BodyRow bodies[] = {
+    {"Mercury", body::Mercury, &frmSolar::Mercury, &frmSolar::Img_mercury, &frmSolar::Mercury_Orbit,
+     &frmSolar::lbl_mercury, 4878, 57924108.607499994, 0.7, 5},
+    {"Venus", body::Venus, &frmSolar::Venus, &frmSolar::Img_venus, &frmSolar::Venus_Orbit, &frmSolar::lbl_venus,
+     12104, 108235958.5695, 1.4, 9},
+    {"Earth", body::Earth, &frmSolar::Earth, &frmSolar::img_earth, &frmSolar::Earth_Orbit, &frmSolar::lbl_earth,
+     12756, 149638616.0796, 1.5, 13},
+    {"Moon", body::Moon, &frmSolar::Luna, &frmSolar::img_luna, nullptr, nullptr, 3476, 384400, 0.5, 2},
+    {"Mars", body::Mars, &frmSolar::Mars, &frmSolar::img_mars, &frmSolar::Mars_Orbit, &frmSolar::lbl_mars, 6787,
+     228003857.1447, 2, 17},
+    {"Jupiter", body::Jupiter, &frmSolar::Jupiter, &frmSolar::img_jupiter, &frmSolar::Jupiter_orbit,
+     &frmSolar::lbl_jupiter, 142800, 778475568.9990001, 3, 21},
+    {"Saturn", body::Saturn, &frmSolar::Saturn, &frmSolar::img_saturn, &frmSolar::Saturn_orbit,
+     &frmSolar::lbl_saturn, 120660, 1430820464.691, 2.75, 25},
+    {"Uranus", body::Uranus, &frmSolar::Uranus, &frmSolar::img_uranus, &frmSolar::Uranus_orbit,
+     &frmSolar::lbl_uranus, 51118, 2888630057.25, 2, 29},
+    {"Neptune", body::Neptune, &frmSolar::Neptune, &frmSolar::img_neptune, &frmSolar::Neptune_orbit,
+     &frmSolar::lbl_neptune, 49528, 4499429488.25676, 2, 33},
+    {"Pluto", body::Pluto, &frmSolar::Pluto, &frmSolar::img_pluto, &frmSolar::Pluto_orbit, &frmSolar::lbl_pluto,
+     2300, 5907921163.202491, 0.7, 37},
+};
+
+double distance(const QPointF& a, const QPointF& b) { return QLineF(a, b).length(); }
 
 }  // namespace
 
@@ -135,24 +174,106 @@ private slots:
 
     // ---- Bodies to scale, in each of the four views
 
-    void planets_to_scale_use_each_bodys_own_diameter_data() { add_view_rows(); }
-    void planets_to_scale_use_each_bodys_own_diameter()
+    // Every body's diameter, orbit radius, size factor and orbit factor, on
+    // the controls that show it, in each of the four views.
+    void every_body_takes_its_own_sizes_and_orbit_data() { add_view_rows(); }
+    void every_body_takes_its_own_sizes_and_orbit()
     {
         QFETCH(QString, view);
         frmSolar& f = start_in_view(view);
         const bool pictures = view.contains(QLatin1Char('I'));
+        const bool earth_centred = view.contains(QLatin1Char('E'));
+        set_units_of_75(f);
+        type_and_enter(f.txt_min_dia, QStringLiteral("1"));  // 15 twips, below every size here
+        const auto shown = [&](const BodyRow& b) -> const forms::Item& {
+            return pictures ? static_cast<const forms::Item&>(f.*b.picture) : f.*b.disc;
+        };
+        // Saturn's picture has room for its rings.
+        const auto side = [&](const BodyRow& b, double size) {
+            return float(pictures && b.index == body::Saturn ? size * 1.77 : size);
+        };
+        const forms::Item& sun = pictures ? static_cast<const forms::Item&>(f.img_Sun) : f.Sun;
+        const forms::Item& earth = shown(bodies[body::Earth]);
+        const forms::Item& moon = shown(bodies[body::Moon]);
+
+        // Not to scale: units of 75 times the factors.
+        for (const BodyRow& b : bodies) {
+            const forms::Item& item = shown(b);
+            QVERIFY2(item.Visible(), b.name);
+            QCOMPARE(item.Width(), side(b, 75 * b.size_factor));
+            QCOMPARE(item.Height(), item.Width());
+            if (b.orbit) QCOMPARE((f.*b.orbit).Width(), 150.0f * b.orbit_factor);
+            if (b.label) {
+                QCOMPARE((f.*b.label).Left(), item.Left() + item.Width());
+                QCOMPARE((f.*b.label).Top(), item.Top() + item.Height());
+            }
+        }
+        QVERIFY(near(distance(centre_of(moon), centre_of(earth)), 150));
+        QVERIFY(sun.Visible());
+        QCOMPARE(sun.Width(), 300.0f);
+
+        // Planets to scale: each body's own diameter, the Moon's not the Earth's.
         QTest::mouseClick(&f.chk_planets_to_scale, Qt::LeftButton);
         type_and_enter(f.txt_planets_scale, QStringLiteral("50"));
-        QVERIFY(program->messages.messages.empty());
-        // Each above the minimum of 3 pixels; the Moon's own diameter, not the Earth's.
-        const std::pair<int, double> diameters[] = {
-            {body::Earth, 12756}, {body::Moon, 3476}, {body::Neptune, 49528}, {body::Pluto, 2300}};
-        for (const auto& [i, km] : diameters) {
-            const forms::Item& shown = pictures ? static_cast<const forms::Item&>(*f.picture[i]) : *f.disc[i];
-            QVERIFY(shown.Visible());
-            QCOMPARE(shown.Width(), float(km / 50));
-            QCOMPARE(shown.Height(), shown.Width());
+        for (const BodyRow& b : bodies) {
+            QCOMPARE(shown(b).Width(), side(b, b.diameter_km / 50));
+            QCOMPARE(shown(b).Height(), shown(b).Width());
         }
+
+        // Orbits to scale: each mean orbit radius as a 32-bit value.
+        QTest::mouseClick(&f.chk_to_scale, Qt::LeftButton);
+        type_and_enter(f.txt_scale, QStringLiteral("1000000"));
+        for (const BodyRow& b : bodies) {
+            const float r = float(b.orbit_km) / 1000000.0f;
+            if (b.orbit) QCOMPARE((f.*b.orbit).Width(), r + r);
+        }
+        // The Moon's 384,400 km from the Earth; the Sun-centred views keep it
+        // outside the Earth.
+        const double moon_distance = distance(centre_of(moon), centre_of(earth));
+        if (earth_centred) QVERIFY2(near(moon_distance, 0.3844, 0.002), qPrintable(QString::number(moon_distance)));
+        else QVERIFY(near(moon_distance, earth.Height()));
+
+        // The Sun to scale: 1,400,000 km.
+        type_and_enter(f.txt_planets_scale, QStringLiteral("1000"));
+        QTest::mouseClick(&f.chk_sun_to_scale, Qt::LeftButton);
+        QCOMPARE(f.chk_sun_to_scale.Value(), 1);
+        QCOMPARE(sun.Width(), 1400.0f);
+        QCOMPARE(sun.Height(), 1400.0f);
+        QVERIFY(program->messages.messages.empty());
+    }
+
+    // What each view takes from the model: the longitudes with the rotation,
+    // the tilt, the Moon's direction and phase, and the date text. On
+    // 3/4/2001, rotation 30, view angle 60, units of 75.
+    void each_view_applies_every_rule_of_the_model_data() { add_view_rows(); }
+    void each_view_applies_every_rule_of_the_model()
+    {
+        QFETCH(QString, view);
+        frmSolar& f = start_in_view(view);
+        const bool pictures = view.contains(QLatin1Char('I'));
+        set_units_of_75(f);
+        type_and_enter(f.txt_rotation, QStringLiteral("30"));
+        type_and_enter(f.txt_angle, QStringLiteral("60"));
+        f.mnu_moon_phase.action()->trigger();
+        type_and_enter(f.Text1, QStringLiteral("3/4/2001"));
+        QCOMPARE(GENERAL::day_number, 1652.0);
+        QCOMPARE(f.Text1.Text(), QStringLiteral("3/4/2001"));
+
+        const forms::Item& sun = pictures ? static_cast<const forms::Item&>(f.img_Sun) : f.Sun;
+        const forms::Item& earth = pictures ? static_cast<const forms::Item&>(f.img_earth) : f.Earth;
+        const forms::Item& moon = pictures ? static_cast<const forms::Item&>(f.img_luna) : f.Luna;
+        const forms::Item& mars = pictures ? static_cast<const forms::Item&>(f.img_mars) : f.Mars;
+        // Seen from the Earth, the Sun stands opposite the Earth's offset from it.
+        const QPointF sun_at = view.contains(QLatin1Char('E'))
+                                   ? QPointF(f.center_x, f.center_y) + QPointF(954.445, -172.466)
+                                   : QPointF(f.center_x, f.center_y);
+        QVERIFY2(distance(centre_of(sun), sun_at) < 0.01, qPrintable(where(centre_of(sun) - sun_at)));
+        const QPointF mars_off = centre_of(mars) - centre_of(sun);
+        QVERIFY2(distance(mars_off, QPointF(-447.403, 1033.969)) < 0.01, qPrintable(where(mars_off)));
+        const QPointF moon_off = centre_of(moon) - centre_of(earth);
+        QVERIFY2(distance(moon_off, QPointF(-100.905, -96.118)) < 0.01, qPrintable(where(moon_off)));
+        QVERIFY(near(f.moon_phase_index, 24.2062, 1e-4));
+        QCOMPARE(f.Picture1.Picture(), f.MoonClip.GraphicCell(24));
     }
 
     // A Sun smaller than the minimum diameter is drawn at the minimum, not lost.
@@ -188,6 +309,13 @@ private slots:
         f.HScroll1.setValue(200);
         QCOMPARE(finder.Text1.Text(), orbital_model::day_to_date_text(200));
         QCOMPARE(f.Text1.Text(), orbital_model::day_to_date_text(200));
+        // With "Find alignments" ticked each placement searches: day 0 from
+        // the Earth lines up Uranus and Neptune.
+        finder.chk_alignments.setValue(1);
+        f.HScroll1.setValue(0);
+        QVERIFY(finder.Visible());
+        QVERIFY(finder.List1.ListCount() > 0);
+        QCOMPARE(finder.List1.List(finder.List1.ListCount() - 1), QStringLiteral("08/25/1996\tUranus --- Neptune   "));
     }
 
     void spirograph_with_motion_stops_the_earth_centred_placements()
@@ -219,6 +347,16 @@ private slots:
         frmSolar& f = start_main_window();
         QVERIFY(f.Picture1.Picture().isNull());
         QCOMPARE(f.MoonClip.Picture().size(), QSize(480, 400));
+        // The grid as it comes with the window: a bitmap of 8 bits a pixel and 256 colours.
+        QCOMPARE(QFile(QStringLiteral(":/moon_phases.bmp")).size(), 193078);
+        const QImage grid(QStringLiteral(":/moon_phases.bmp"));
+        QCOMPARE(grid.depth(), 8);
+        QCOMPARE(grid.colorCount(), 256);
+        // The picture in the frame, 1212 twips square, stretches the cell it is given.
+        QCOMPARE(&f.Picture1.container(), static_cast<forms::Container*>(&f.frame_Moon_Phase));
+        QCOMPARE(QRectF(f.Picture1.Left(), f.Picture1.Top(), f.Picture1.Width(), f.Picture1.Height()),
+                 QRectF(120, 240, 1212, 1212));
+        QVERIFY(f.Picture1.Stretch());
         struct Case {
             float index;
             int cell;
@@ -236,6 +374,70 @@ private slots:
         QCOMPARE(full.size(), QSize(80, 80));
         for (int x : {12, 40, 68}) QVERIFY(grey(full, x, 40) > 80);
         QVERIFY(grey(full, 1, 1) < 16);
+    }
+
+    // Each cell shows the phase of its number: how much of each half of the
+    // disc is lit, cell after cell.
+    void each_cell_of_the_grid_shows_its_phase()
+    {
+        frmSolar& f = start_main_window();
+        enum Lit { none, shrinking, growing, full };
+        struct Row {
+            const char* phase;
+            int first, last;
+            Lit left, right;
+        };
+        const Row rows[] = {
+            {"full moon", 0, 0, full, full},
+            {"waning gibbous, dark from the right", 1, 6, full, shrinking},
+            {"last quarter", 7, 7, full, none},
+            {"waning crescent, lit on the left", 8, 13, shrinking, none},
+            {"new moon", 14, 14, none, none},
+            {"waxing crescent, lit on the right", 15, 20, none, growing},
+            {"first quarter", 21, 21, none, full},
+            {"waxing gibbous", 22, 28, growing, full},
+            {"empty, never shown", 29, 29, none, none},
+        };
+        // The parts of the left and right halves of the disc brighter than the ground.
+        const auto lit_halves = [&f](int cell) {
+            const QImage img = f.MoonClip.GraphicCell(cell);
+            int lit[2] = {0, 0}, all[2] = {0, 0};
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 80; ++x) {
+                    const double dx = x + 0.5 - 40, dy = y + 0.5 - 40;
+                    if (dx * dx + dy * dy > 34 * 34) continue;
+                    const int side = dx < 0 ? 0 : 1;
+                    ++all[side];
+                    if (grey(img, x, y) > 8) ++lit[side];
+                }
+            return std::array<double, 2>{double(lit[0]) / all[0], double(lit[1]) / all[1]};
+        };
+        for (const Row& r : rows) {
+            std::array<double, 2> before{};
+            for (int cell = r.first; cell <= r.last; ++cell) {
+                const std::array<double, 2> part = lit_halves(cell);
+                for (int side : {0, 1}) {
+                    const double p = part[static_cast<std::size_t>(side)];
+                    const double b = cell == r.first ? ((side == 0 ? r.left : r.right) == growing ? 0 : 1)
+                                                     : before[static_cast<std::size_t>(side)];
+                    bool ok = false;
+                    switch (side == 0 ? r.left : r.right) {
+                    case none: ok = p < 0.01; break;
+                    case full: ok = p > 0.95; break;
+                    case shrinking: ok = p > 0 && p < b; break;
+                    case growing: ok = p > b && p <= 1; break;
+                    }
+                    QVERIFY2(ok, qPrintable(QStringLiteral("cell %1 (%2): %3 half lit %4")
+                                                .arg(cell)
+                                                .arg(QLatin1String(r.phase))
+                                                .arg(side == 0 ? "left" : "right")
+                                                .arg(p, 0, 'f', 3)));
+                }
+                before = part;
+            }
+        }
+        // Cell 28 is almost full.
+        QVERIFY(lit_halves(28)[0] > 0.9);
     }
 
     void phase_on_day_0_is_a_waxing_gibbous_moon_on_screen()
@@ -262,9 +464,11 @@ private slots:
         QVERIFY(qGray(f.frame_Moon_Phase.grab().toImage().pixel(inset + 48, inset + 56)) > 80);
     }
 
+    void phase_stays_while_not_shown_data() { add_view_rows(); }
     void phase_stays_while_not_shown()
     {
-        frmSolar& f = start_main_window();
+        QFETCH(QString, view);
+        frmSolar& f = start_in_view(view);
         f.HScroll1.setValue(0);
         f.mnu_moon_phase_Click();
         f.mnu_moon_phase_Click();
