@@ -227,6 +227,7 @@ private slots:
             const auto& [entry, caption] = entries[i];
             QCOMPARE(entry->Caption(), QString::fromLatin1(caption));
             QCOMPARE(f.mnu_info.menu().actions().at(static_cast<int>(i)), entry->action());
+            QVERIFY(entry->action()->shortcut().isEmpty());
             f.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&f));
             entry->action()->trigger();
