@@ -5,8 +5,10 @@
 #include "analysis/frm_alignments.h"
 #include "analysis/frm_graph.h"
 #include "main_window/frm_solar.h"
+#include "main_window/menu_driver.h"
 #include "main_window/panel_driver.h"
 #include "orrery/orbital_model.h"
+#include "support/design.h"
 #include "support/program.h"
 #include "support/warnings.h"
 
@@ -519,18 +521,100 @@ private slots:
         }
     }
 
+    // Loaded hidden by the main window's first drawing, before any layout:
+    // every control as designed, those from "Tolerance:" down inside the frame.
+    void the_controls_as_designed()
+    {
+        frmSolar& f = start_main_window();
+        frm_alignments& finder = forms::form<frm_alignments>();
+        QVERIFY(!finder.Visible());
+        QCOMPARE(finder.Caption(), QStringLiteral("Alignments"));
+        QCOMPARE(finder.ScaleWidth(), 5505.0f);
+        QCOMPARE(finder.ScaleHeight(), 7545.0f);
+        const std::vector<Designed> rows = {
+            {"List1", look(finder.List1), {"list box", "", -1, 75, 2520, 5295, 4935}},
+            {"Frame1", look(finder.Frame1), {"frame", "Options", -1, 75, 0, 5295, 2415}},
+            {"Label1", look(finder.Label1), {"label", "Tolerance:", -1, 2640, 240, 855, 255}},
+            {"txt_tolerance", look(finder.txt_tolerance), {"text box", "2", -1, 3480, 200, 495, 285}},
+            {"Label2", look(finder.Label2), {"label", "degrees", -1, 4080, 240, 615, 255}},
+            {"chk_alignments", look(finder.chk_alignments), {"check box", "Find alignments", 0, 120, 240, 1695, 255}},
+            {"Label3", look(finder.Label3), {"label", "Find planets in a line from the", -1, 2640, 525, 2055, 255}},
+            {"chk_alignments_3", look(finder.chk_alignments_3),
+             {"check box", "Only record alignments of three or more planets", 0, 120, 600, 2055, 375}},
+            {"opt_earth", look(finder.opt_earth), {"option button", "Earth", 1, 2880, 765, 735, 255}},
+            {"opt_sun", look(finder.opt_sun), {"option button", "Sun", 0, 3840, 765, 615, 255}},
+            {"chk_both_sides", look(finder.chk_both_sides),
+             {"check box", "Find planets aligned on both sides at once", 0, 120, 1080, 1935, 375}},
+            {"chk_draw_lines", look(finder.chk_draw_lines),
+             {"check box", "Draw lines between aligned planets", 1, 2640, 1080, 2295, 375}},
+            {"HScroll1", look(finder.HScroll1),
+             {"horizontal scroll bar", "-29769..32691, 1/7", any_state, 120, 1560, 1630, 255}},
+            {"lbl_date", look(finder.lbl_date), {"label", "Date", -1, 1920, 1600, 375, 285}},
+            // The Sun-centred drawing writes the date box only while the window shows.
+            {"Text1", look(finder.Text1), {"text box", "Text1", -1, 2400, 1560, 1200, 288}},
+            {"btn_start", look(finder.btn_start), {"button", "Start/Stop", -1, 3720, 1560, 1215, 288}},
+            {"btn_alignment", look(finder.btn_alignment),
+             {"button", "Search for Alignments on Date Shown", -1, 120, 1920, 2895, 315}},
+            {"btn_clear_list", look(finder.btn_clear_list), {"button", "Clear Alignments List", -1, 3240, 1920, 1695, 315}},
+        };
+        const QString wrong = differences(rows);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(finder.HScroll1.Value(), f.HScroll1.Value());
+        QCOMPARE(finder.List1.parentWidget(), &finder.client());
+        for (const QWidget* inside : std::initializer_list<const QWidget*>{
+                 &finder.txt_tolerance, &finder.chk_alignments, &finder.chk_alignments_3, &finder.opt_earth,
+                 &finder.opt_sun, &finder.chk_both_sides, &finder.chk_draw_lines, &finder.HScroll1, &finder.Text1,
+                 &finder.btn_start, &finder.btn_alignment, &finder.btn_clear_list})
+            QCOMPARE(inside->parentWidget(), static_cast<const QWidget*>(&finder.Frame1));
+        for (const forms::Label* inside : {&finder.Label1, &finder.Label2, &finder.Label3, &finder.lbl_date})
+            QCOMPARE(&inside->container(), static_cast<const forms::Container*>(&finder.Frame1));
+    }
+
+    // Every activation writes the window's tooltips as the main window's switch stands.
     void tooltips_follow_the_main_windows_switch()
     {
         frmSolar& f = start_main_window();
         frm_alignments& finder = open_finder(f, QStringLiteral("8/25/1996"));
+        const QString tolerance = QStringLiteral(
+            " Enter the minimum number of degrees between planets to still consider them aligned");
+        const QString date = QStringLiteral(" Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)");
+        const std::vector<Tip> tips = {
+            tip("btn_alignment", finder.btn_alignment,
+                QStringLiteral(" Searches for alignments on the date shown on the main window")),
+            tip("btn_clear_list", finder.btn_clear_list, QStringLiteral(" Clears the list below of all entries")),
+            tip("chk_alignments", finder.chk_alignments,
+                QStringLiteral(" Toggles whether to find alignments during automatic motion")),
+            tip("chk_alignments_3", finder.chk_alignments_3,
+                QStringLiteral(" Check box to only find alignments that include at least three or more planets "
+                               "other than the reference body")),
+            tip("chk_both_sides", finder.chk_both_sides,
+                QStringLiteral(" Check box to consider planets aligned on opposite sides of the reference body as "
+                               "aligned")),
+            tip("chk_draw_lines", finder.chk_draw_lines,
+                QStringLiteral(" Toggles whether to draw lines between aligned planets on the main window")),
+            tip("List1", finder.List1,
+                QStringLiteral(" Aligned planets appear here; planets in the same set are connected by lines")),
+            tip("opt_earth", finder.opt_earth, QStringLiteral(" Click to set alignment reference body to Earth")),
+            tip("opt_sun", finder.opt_sun, QStringLiteral(" Click to set alignment reference body to the Sun")),
+            tip("txt_tolerance", finder.txt_tolerance, tolerance),
+            tip("Label1", finder.Label1, tolerance),
+            tip("btn_start", finder.btn_start, QStringLiteral(" Press to start/stop automatic motion of the planets")),
+            tip("Text1", finder.Text1, date),
+            tip("lbl_date", finder.lbl_date, date),
+        };
         QVERIFY(f.mnu_tooltip.Checked());
-        QCOMPARE(finder.btn_start.ToolTipText(), QStringLiteral(" Press to start/stop automatic motion of the planets"));
-        QCOMPARE(finder.Text1.ToolTipText(),
-                 QStringLiteral(" Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)"));
-        f.mnu_tooltip.setChecked(false);
-        finder.apply_tool_tips();
-        QCOMPARE(finder.btn_start.ToolTipText(), QString());
-        QCOMPARE(finder.List1.ToolTipText(), QString());
+        QString wrong = tip_differences(tips, true);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (const bool on : {false, true}) {
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            choose(f, f.mnu_help, f.mnu_tooltip);
+            QCOMPARE(f.mnu_tooltip.Checked(), on);
+            finder.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&finder));
+            wrong = tip_differences(tips, on);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
     }
 
     void the_window_keeps_its_least_size_and_its_layout()

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "shared/body_table.h"
+#include "support/design.h"
 #include "support/program.h"
 #include "support/warnings.h"
 
@@ -269,6 +270,36 @@ private slots:
         QCOMPARE(forms::loaded<frm_graph>()->Text1.Text(), QStringLiteral("1/1/2000"));
         f.close();
         QVERIFY(!forms::loaded<frm_graph>());
+    }
+
+    // No layout follows a resize: the controls stay where they were designed.
+    void the_controls_as_designed()
+    {
+        frmSolar& f = start_main_window();
+        frm_graph& g = open_graph(f, QStringLiteral("10/3/1996"));
+        QCOMPARE(g.ScaleWidth(), 10740.0f);
+        QCOMPARE(g.ScaleHeight(), 5310.0f);
+        const std::vector<Designed> rows = {
+            {"Pic1", look(g.Pic1), {"picture box", "", -1, 120, 720, 10455, 2415}},
+            {"btn_work", look(g.btn_work), {"button", "work", -1, 120, 3360, 1215, 495}},
+            {"lbl_date", look(g.lbl_date), {"label", "Date", -1, 1440, 3390, 375, 285}},
+            {"Text1", look(g.Text1), {"text box", "10/3/1996", -1, 1875, 3360, 1200, 288}},
+            {"HScroll1", look(g.HScroll1), {"horizontal scroll bar", "-32767..32767, 30/365", 39, 3240, 3360, 2412, 288}},
+            {"btn_Now", look(g.btn_Now), {"button", "Today", -1, 5760, 3360, 600, 288}},
+            {"chk_hide", look(g.chk_hide), {"check box", "Hide Connectors", 0, 6480, 3360, 1575, 255}},
+            {"txt_y_scale", look(g.txt_y_scale), {"text box", ".95", -1, 120, 4080, 855, 285}},
+            {"lbl_y_scale", look(g.lbl_y_scale), {"label", "Y_scale", -1, 240, 4440, 735, 255}},
+            {"txt_x_step", look(g.txt_x_step), {"text box", "1", -1, 1080, 4080, 855, 285}},
+            {"lbl_x_step", look(g.lbl_x_step), {"label", "X_step", -1, 1200, 4440, 735, 255}},
+            {"frm_type", look(g.frm_type), {"frame", "Type", -1, 120, 4680, 2175, 615}},
+            {"opt_sun", look(g.opt_sun), {"option button", "Sun", 0, 120, 240, 1335, 255}},
+            {"opt_earth", look(g.opt_earth), {"option button", "Earth", 1, 1200, 240, 855, 255}},
+            {"btn_play", look(g.btn_play), {"button", "PLAY", -1, 9360, 3960, 1215, 495}},
+        };
+        const QString wrong = differences(rows);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (const forms::OptionButton* o : {&g.opt_sun, &g.opt_earth})
+            QCOMPARE(o->parentWidget(), static_cast<const QWidget*>(&g.frm_type));
     }
 
     void traces_sit_at_the_rows_of_their_angles_data()

@@ -6,6 +6,7 @@
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
 #include "shared/body_table.h"
+#include "support/design.h"
 #include "support/main_window.h"
 #include "support/warnings.h"
 
@@ -150,6 +151,7 @@ private slots:
     {
         install_body_pictures(*program);
         frmSolar& f = start();
+        click(f.chk_planets_to_scale);
         QTest::keyClick(&f, Qt::Key_E, Qt::ControlModifier);
         QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
         f.txt_planets_scale.setText(QStringLiteral("1234.5"));
@@ -163,6 +165,11 @@ private slots:
         QVERIFY(f.mnu_sun_image.Checked());
         QCOMPARE(centre_of(f.img_earth), QPointF(f.center_x, f.center_y));
         QCOMPARE(f.txt_planets_scale.Text(), QStringLiteral("1234.5"));
+        // What was off before stays off; what was on is on again.
+        QVERIFY(!f.mnu_moon_phase.Checked());
+        QCOMPARE(f.chk_planets_to_scale.Value(), 1);
+        QCOMPARE(f.chk_sun_to_scale.Value(), 0);
+        QCOMPARE(f.chk_lock_scales.Value(), 0);
         QVERIFY(program->messages.messages.empty());
     }
 
@@ -472,20 +479,76 @@ private slots:
         frmSolar& f = start();
         f.mnu_tooltip.setChecked(true);
         frm_spiro& o = open_options(f);
-        QCOMPARE(o.btn_start.ToolTipText(), QStringLiteral(" Press to start/stop automatic motion of the planets"));
-        QCOMPARE(o.chk_moon.ToolTipText(),
-                 QStringLiteral(" Click to turn on or off the plotting of the line representing the moon"));
-        QCOMPARE(o.txt_line_weight.ToolTipText(),
-                 QStringLiteral(" Enter the width in pixels of the lines to be drawn"));
-        f.mnu_tooltip.setChecked(false);
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        o.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&o));
-        const std::initializer_list<QWidget*> controls = {&o.btn_start, &o.Text1,     &o.cmd_clear,
-                                                          &o.chk_sun,   &o.chk_pluto, &o.txt_line_weight};
-        for (QWidget* w : controls)
-            QVERIFY(w->toolTip().isEmpty());
+        const QString date = QStringLiteral(" Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)");
+        const QString weight = QStringLiteral(" Enter the width in pixels of the lines to be drawn");
+        const auto line_of = [](const char* body) {
+            return QStringLiteral(" Click to turn on or off the plotting of the line representing ") +
+                   QLatin1String(body);
+        };
+        const std::vector<Tip> tips = {
+            tip("btn_start", o.btn_start, QStringLiteral(" Press to start/stop automatic motion of the planets")),
+            tip("Text1", o.Text1, date),
+            tip("lbl_date", o.lbl_date, date),
+            tip("cmd_clear", o.cmd_clear,
+                QStringLiteral(" Click to clear all spirograph lines and dots from the main window")),
+            tip("chk_mercury", o.chk_mercury, line_of("Mercury")),
+            tip("chk_venus", o.chk_venus, line_of("Venus")),
+            tip("chk_mars", o.chk_mars, line_of("Mars")),
+            tip("chk_jupiter", o.chk_jupiter, line_of("Jupiter")),
+            tip("chk_saturn", o.chk_saturn, line_of("Saturn")),
+            tip("chk_uranus", o.chk_uranus, line_of("Uranus")),
+            tip("chk_neptune", o.chk_neptune, line_of("Neptune")),
+            tip("chk_pluto", o.chk_pluto, line_of("Pluto")),
+            tip("chk_moon", o.chk_moon, line_of("the moon")),
+            tip("chk_sun", o.chk_sun, line_of("the sun")),
+            tip("txt_line_weight", o.txt_line_weight, weight),
+            tip("Label1", o.Label1, weight),
+            tip("Label2", o.Label2, weight),
+        };
+        QString wrong = tip_differences(tips, true);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        for (const bool on : {false, true}) {
+            f.mnu_tooltip.setChecked(on);
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            o.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&o));
+            wrong = tip_differences(tips, on);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+    }
+
+    // The window has no layout of its own: its controls stay where they were designed.
+    void the_options_controls_as_designed()
+    {
+        frmSolar& f = start();
+        frm_spiro& o = open_options(f);
+        QCOMPARE(o.Caption(), QStringLiteral("Options"));
+        QCOMPARE(o.ScaleWidth(), 1830.0f);
+        QCOMPARE(o.ScaleHeight(), 4335.0f);
+        const std::vector<Designed> rows = {
+            {"btn_start", look(o.btn_start), {"button", "Start/Stop", -1, 120, 120, 1335, 288}},
+            {"lbl_date", look(o.lbl_date), {"label", "Date", -1, 120, 510, 375, 285}},
+            {"Text1", look(o.Text1), {"text box", f.Text1.Text(), -1, 555, 480, 1200, 288}},
+            {"HScroll1", look(o.HScroll1),
+             {"horizontal scroll bar", "-29769..32691, 1/7", f.HScroll1.Value(), 120, 840, 1630, 255}},
+            {"cmd_clear", look(o.cmd_clear), {"button", "Clear Lines", -1, 120, 1200, 1335, 288}},
+            {"chk_sun", look(o.chk_sun), {"check box", "Show Sun", 1, 120, 1560, 1095, 255}},
+            {"chk_mercury", look(o.chk_mercury), {"check box", "Show Mercury", 1, 120, 1800, 1335, 255}},
+            {"chk_venus", look(o.chk_venus), {"check box", "Show Venus", 1, 120, 2040, 1215, 255}},
+            {"chk_moon", look(o.chk_moon), {"check box", "Show Moon", 1, 120, 2280, 1215, 255}},
+            {"chk_mars", look(o.chk_mars), {"check box", "Show Mars", 1, 120, 2520, 1095, 255}},
+            {"chk_jupiter", look(o.chk_jupiter), {"check box", "Show Jupiter", 1, 120, 2760, 1215, 255}},
+            {"chk_saturn", look(o.chk_saturn), {"check box", "Show Saturn", 1, 120, 3000, 1215, 255}},
+            {"chk_uranus", look(o.chk_uranus), {"check box", "Show Uranus", 1, 120, 3240, 1335, 255}},
+            {"chk_neptune", look(o.chk_neptune), {"check box", "Show Neptune", 1, 120, 3480, 1455, 255}},
+            {"chk_pluto", look(o.chk_pluto), {"check box", "Show Pluto", 1, 120, 3720, 1215, 255}},
+            {"Label1", look(o.Label1), {"label", "Line Weight", -1, 120, 4035, 855, 255}},
+            {"txt_line_weight", look(o.txt_line_weight), {"text box", "2", -1, 1000, 3975, 350, 285}},
+            {"Label2", look(o.Label2), {"label", "pixels", -1, 1395, 4035, 405, 255}},
+        };
+        const QString wrong = differences(rows);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void the_options_date_box_drives_the_main_window()

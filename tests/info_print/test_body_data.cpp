@@ -12,22 +12,48 @@ namespace {
 const char* const names[] = {"sun",     "mercury", "venus",  "earth",   "moon", "mars",
                              "jupiter", "saturn",  "uranus", "neptune", "pluto"};
 
+// A fact line: its label, the TABs after it, and the units of its value:
+// the imperial (or only) one, then the metric one in parentheses (none: a
+// value in one unit; a count has neither).
 struct Fact {
     const char* label;
     int tabs;
+    const char* imperial;
+    const char* metric;
 };
 
+const char* const degrees = "\u00b0";
 const std::vector<Fact> planet_facts = {
-    {"Diameter:", 3},          {"Gravity:", 3},         {"Rotation Period:", 2}, {"Avg. Distance from Sun:", 1},
-    {"Revolution Period:", 2}, {"Obrital Speed:", 2},   {"Orbital Tilt:", 2},    {"Axial Tilt:", 3},
-    {"Avg. Temperature:", 2},  {"Surface Pressure:", 2}, {"Number of Moons:", 2}};
+    {"Diameter:", 3, "miles", "km"},
+    {"Gravity:", 3, "ft/s/s", "m/s/s"},
+    {"Rotation Period:", 2, "hours", nullptr},
+    {"Avg. Distance from Sun:", 1, "million miles", "million km"},
+    {"Revolution Period:", 2, "days", nullptr},
+    {"Obrital Speed:", 2, "mi/s", "km/s"},
+    {"Orbital Tilt:", 2, degrees, nullptr},
+    {"Axial Tilt:", 3, degrees, nullptr},
+    {"Avg. Temperature:", 2, "\u00b0F", "\u00b0C"},
+    {"Surface Pressure:", 2, "atm", "bars"},
+    {"Number of Moons:", 2, nullptr, nullptr}};
 const std::vector<Fact> moon_facts = {
-    {"Diameter:", 3},          {"Gravity:", 3},         {"Rotation Period:", 2}, {"Avg. Dist. from Earth:", 1},
-    {"Revolution Period:", 2}, {"Obrital Speed:", 2},   {"Orbital Tilt:", 2},    {"Axial Tilt:", 3},
-    {"Avg. Temperature:", 2},  {"Surface Pressure:", 2}};
+    {"Diameter:", 3, "miles", "km"},
+    {"Gravity:", 3, "ft/s/s", "m/s/s"},
+    {"Rotation Period:", 2, "hours", nullptr},
+    {"Avg. Dist. from Earth:", 1, "miles", "km"},
+    {"Revolution Period:", 2, "days", nullptr},
+    {"Obrital Speed:", 2, "mi/s", "km/s"},
+    {"Orbital Tilt:", 2, degrees, nullptr},
+    {"Axial Tilt:", 3, degrees, nullptr},
+    {"Avg. Temperature:", 2, "\u00b0F", "\u00b0C"},
+    {"Surface Pressure:", 2, "atm", "bars"}};
 const std::vector<Fact> sun_facts = {
-    {"Diameter:", 4},   {"Gravity:", 4},  {"Rotation Period:", 3}, {"Speed Relative to Nearby Stars:", 1},
-    {"Axial Tilt:", 4}, {"Temperature at Center:", 2}, {"Temperature in Atmosphere:", 2}};
+    {"Diameter:", 4, "miles", "km"},
+    {"Gravity:", 4, "ft/s/s", "m/s/s"},
+    {"Rotation Period:", 3, "hours", nullptr},
+    {"Speed Relative to Nearby Stars:", 1, "mi/s", "km/s"},
+    {"Axial Tilt:", 4, degrees, nullptr},
+    {"Temperature at Center:", 2, "million \u00b0F", "million \u00b0C"},
+    {"Temperature in Atmosphere:", 2, "\u00b0F", "\u00b0C"}};
 
 const std::vector<Fact>& facts_of(const QString& name)
 {
@@ -120,7 +146,7 @@ private slots:
                 QVERIFY2(line.startsWith(prefix), qPrintable(body + ": " + line));
                 const QString value = line.mid(prefix.size());
                 QVERIFY2(!value.startsWith('\t') && !value.isEmpty(), qPrintable(line));
-                check_value(body, QLatin1String(facts[i].label), value);
+                check_value(body, facts[i], value);
             }
         }
     }
@@ -148,8 +174,9 @@ private slots:
     }
 
 private:
-    static void check_value(const QString& body, const QString& label, const QString& value)
+    static void check_value(const QString& body, const Fact& fact, const QString& value)
     {
+        const QString label = QLatin1String(fact.label);
         const QString where = body + QStringLiteral(": ") + label + QStringLiteral(" ") + value;
         const QStringList parts = value.split(QStringLiteral("     "));
         if (label == QLatin1String("Number of Moons:")) {
@@ -163,9 +190,9 @@ private:
         }
         const auto single = quantity(parts[0]);
         QVERIFY2(single, qPrintable(where));
+        QVERIFY2(fact.imperial && single->unit == QString::fromUtf8(fact.imperial), qPrintable(where));
         if (parts.size() == 1) {
-            static const QRegularExpression one_unit(QStringLiteral("^(hours|days|\u00b0)$"));
-            QVERIFY2(one_unit.match(single->unit).hasMatch(), qPrintable(where));
+            QVERIFY2(!fact.metric, qPrintable(where));
             return;
         }
         QVERIFY2(parts.size() == 2 || (parts.size() == 3 && label == QLatin1String("Gravity:")), qPrintable(where));
@@ -174,6 +201,11 @@ private:
         const auto imperial = single;
         const auto metric = quantity(parts[1].mid(1, parts[1].size() - 2));
         QVERIFY2(metric, qPrintable(where));
+        // The Earth's pressure is in bar, being one.
+        const QString metric_unit = body == QLatin1String("earth") && label == QLatin1String("Surface Pressure:")
+                                        ? QStringLiteral("bar")
+                                        : QString::fromUtf8(fact.metric ? fact.metric : "");
+        QVERIFY2(metric->unit == metric_unit, qPrintable(where));
         const Rule* rule = nullptr;
         for (const Rule& r : rules)
             if (imperial->unit == QString::fromUtf8(r.imperial) && metric->unit == QString::fromUtf8(r.metric))

@@ -162,15 +162,55 @@ private slots:
         QCOMPARE(info.Height(), 8075.0f);
     }
 
+    // Touched before any request, the controls stand as designed, the text box
+    // with its design text; the layout has already sized the text and the picture.
+    void the_controls_as_designed()
+    {
+        frmSolar& f = main_window();
+        frm_info& info = forms::form<frm_info>();
+        QVERIFY(!info.Visible());
+        QCOMPARE(info.Text1.Text(), QStringLiteral("Text1\r\n"));
+        QVERIFY(info.Text1.Locked());
+        QCOMPARE(info.Text1.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(info.Combo1.isEditable());
+        QCOMPARE(info.Combo1.Height(), 315.0f);
+        const std::pair<const forms::Button&, const char*> buttons[] = {{info.btn_print, "Print Picture"},
+                                                                        {info.btn_print_text, "Print Text"}};
+        for (const auto& [button, caption] : buttons) {
+            QCOMPARE(button.Caption(), QString::fromLatin1(caption));
+            QCOMPARE(QSizeF(button.Width(), button.Height()), QSizeF(1155, 315));
+        }
+        QVERIFY(info.Image1.Stretch());
+        QVERIFY(info.Image1.Picture().isNull());
+
+        // Shown by a request: the four controls that take the focus, in their order, round again.
+        f.mnu_info_Venus.action()->trigger();
+        QCOMPARE(&shown_info(), &info);
+        QTest::mouseClick(info.Text1.viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QVERIFY(info.Text1.hasFocus());
+        for (QWidget* next : std::initializer_list<QWidget*>{&info.Combo1, &info.btn_print, &info.btn_print_text,
+                                                              &info.Text1}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next->focusProxy() ? next->focusProxy() : next);
+        }
+    }
+
     void every_label_and_menu_entry_asks_for_its_body()
     {
         frmSolar& f = main_window();
-        const std::pair<forms::Label*, const char*> labels[] = {
-            {&f.lbl_sun, "The Sun"},       {&f.lbl_mercury, "Mercury"}, {&f.lbl_venus, "Venus"},
-            {&f.lbl_earth, "Earth"},       {&f.lbl_mars, "Mars"},       {&f.lbl_jupiter, "Jupiter"},
-            {&f.lbl_saturn, "Saturn"},     {&f.lbl_uranus, "Uranus"},   {&f.lbl_neptune, "Neptune"},
-            {&f.lbl_pluto, "Pluto"}};
-        for (const auto& [label, name] : labels) {
+        struct Request {
+            forms::Label* label;
+            const char* caption;
+            const char* name;
+        };
+        const Request labels[] = {
+            {&f.lbl_sun, "Sun", "The Sun"},          {&f.lbl_mercury, "Mercury", "Mercury"},
+            {&f.lbl_venus, "Venus", "Venus"},        {&f.lbl_earth, "Earth", "Earth"},
+            {&f.lbl_mars, "Mars", "Mars"},           {&f.lbl_jupiter, "Jupiter", "Jupiter"},
+            {&f.lbl_saturn, "Saturn", "Saturn"},     {&f.lbl_uranus, "Uranus", "Uranus"},
+            {&f.lbl_neptune, "Neptune", "Neptune"},  {&f.lbl_pluto, "Pluto", "Pluto"}};
+        for (const auto& [label, caption, name] : labels) {
+            QCOMPARE(label->Caption(), QString::fromLatin1(caption));
             f.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&f));
             double_click(f, *label);
@@ -187,6 +227,7 @@ private slots:
             const auto& [entry, caption] = entries[i];
             QCOMPARE(entry->Caption(), QString::fromLatin1(caption));
             QCOMPARE(f.mnu_info.menu().actions().at(static_cast<int>(i)), entry->action());
+            QVERIFY(entry->action()->shortcut().isEmpty());
             f.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&f));
             entry->action()->trigger();

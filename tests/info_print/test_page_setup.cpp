@@ -10,6 +10,7 @@
 #include "platform/printer.h"
 #include "platform/window_copy.h"
 #include "shared/general.h"
+#include "support/design.h"
 #include "support/main_window.h"
 #include "support/pdf_printing.h"
 #include "info_print/pdf_pages.h"
@@ -130,8 +131,18 @@ private slots:
     {
         frmSolar& f = start_active();
         QVERIFY(f.mnu_print.Enabled());
+        // The panel: the ten controls "Hide Controls" hides.
+        const auto panel_shown = [&f] {
+            int shown = f.lbl_min_dia.Visible() + f.lbl_speed.Visible();
+            for (const QWidget* w : std::initializer_list<const QWidget*>{
+                     &f.btn_moons, &f.txt_min_dia, &f.txt_step, &f.Frame_scales, &f.txt_angle, &f.txt_rotation,
+                     &f.Hscroll_Rotation, &f.Vscroll_Angle})
+                shown += !w->isHidden();
+            return shown;
+        };
+        QCOMPARE(panel_shown(), 10);
         bool panel_hidden_while_copying = false;
-        forms::set_do_events_observer([&] { panel_hidden_while_copying |= !f.Frame_scales.Visible(); });
+        forms::set_do_events_observer([&] { panel_hidden_while_copying |= panel_shown() == 0; });
         Page_Setup& ps = print_main_window(f);
         forms::set_do_events_observer({});
         QVERIFY(panel_hidden_while_copying);
@@ -142,6 +153,7 @@ private slots:
         QCOMPARE(r.print_height_twips, double(f.Height()));
         QCOMPARE(r.print_width_px, qRound(f.Width() / 15));
         QCOMPARE(r.print_height_px, qRound(f.Height() / 15));
+        QCOMPARE(QPoint(r.print_src_x, r.print_src_y), QPoint(0, 0));
         QCOMPARE(platform::open_device_contexts(), 0);
 
         // The copy is the whole window, frame included, and the scale frame's place is empty on it.
@@ -152,7 +164,7 @@ private slots:
         QVERIFY(ps.Picture1.has_drawing());
 
         // The panel is back, with the caption its own command would write.
-        QVERIFY(f.Frame_scales.Visible() && f.txt_min_dia.Visible() && f.lbl_speed.Visible());
+        QCOMPARE(panel_shown(), 10);
         QCOMPARE(f.btn_hide.Caption(), QStringLiteral("Hide controls"));
         QCOMPARE(forms::Screen::MousePointer(), forms::vbDefault);
     }
@@ -273,6 +285,85 @@ private slots:
         again.resize(200, 100);
         QCOMPARE(again.Width(), 6000.0f);
         QCOMPARE(again.ScaleHeight(), 4500.0f);
+    }
+
+    // Opened on a portrait sheet at its design client area of 7020 x 5265:
+    // col = 7020 - 6000, the right-hand column stacked 75 apart from the top,
+    // the buttons in the bottom right corner.
+    void the_controls_in_their_places()
+    {
+        platform::current_printer().device().setPageSize(QPageSize(QPageSize::Letter));
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        QCOMPARE(ps.ScaleWidth(), 7020.0f);
+        QCOMPARE(ps.ScaleHeight(), 5265.0f);
+        const QString spinner = QStringLiteral("up-down spinner");
+        using test_support::Designed;
+        using test_support::look;
+        const std::vector<Designed> rows = {
+            {"Combo1", look(ps.Combo1), {"drop-down list", platform::pdf_printer_name, -1, 4020, 75, 2355, 315}},
+            {"optOrientation 0", look(ps.optOrientation_0), {"option button", "Portrait", 1, 4020, 465, 852, 192}},
+            {"optOrientation 1", look(ps.optOrientation_1), {"option button", "Landscape", 0, 4020, 732, 1092, 192}},
+            {"txt_percent", look(ps.txt_percent), {"text box", "100", -1, 5580, 999, 612, 288}},
+            {"Label1", look(ps.Label1), {"label", "Print Scale", -1, 4620, 1044, 855, 255}},
+            {"Label2", look(ps.Label2), {"label", "%", -1, 6250, 1044, 255, 255}},
+            {"btn_apply", look(ps.btn_apply), {"button", "Apply", -1, 4620, 1362, 1755, 375}},
+            {"txt_top_margin", look(ps.txt_top_margin), {"text box", "0.00", -1, 5580, 1812, 612, 288}},
+            {"Label3", look(ps.Label3), {"label", "Top Margin", -1, 4620, 1872, 855, 255}},
+            {"UpDown_top_margin", test_support::look_of(ps.UpDown_top_margin, spinner),
+             {spinner, "", -1, 6180, 1812, 195, 285}},
+            {"txt_left_margin", look(ps.txt_left_margin), {"text box", "0.00", -1, 5580, 2175, 612, 288}},
+            {"Label4", look(ps.Label4), {"label", "Left Margin", -1, 4620, 2235, 855, 255}},
+            {"UpDown_left_margin", test_support::look_of(ps.UpDown_left_margin, spinner),
+             {spinner, "", -1, 6180, 2175, 195, 285}},
+            {"chk_full_width", look(ps.chk_full_width), {"check box", "Fit to Page", 0, 4020, 2538, 1755, 195}},
+            {"chk_center", look(ps.chk_center), {"check box", "Center on Page", 0, 4020, 2808, 1755, 255}},
+            // Spanning the two buttons below it.
+            {"btn_set_printer", look(ps.btn_set_printer), {"button", "Printer Setup", -1, 5520, 4365, 1425, 375}},
+            {"btn_print", look(ps.btn_print), {"button", "Print", -1, 5520, 4815, 615, 372}},
+            {"Command2", look(ps.Command2), {"button", "Cancel", -1, 6210, 4815, 735, 372}},
+        };
+        const QString wrong = test_support::differences(rows);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // The preview: the sheet's proportions, as large as 3870 x 5115 allows, on a white ground.
+        const platform::Printer& printer = platform::current_printer();
+        const double ratio = std::min((1020 + 2850) / printer.Width(), (5265 - 150) / printer.Height());
+        QCOMPARE(QPointF(ps.Picture1.Left(), ps.Picture1.Top()), QPointF(75, 75));
+        QVERIFY(qAbs(ps.Picture1.Width() - printer.Width() * ratio) < 0.5);
+        QVERIFY(qAbs(ps.Picture1.Height() - printer.Height() * ratio) < 0.5);
+        QVERIFY(ps.Picture1.BackColor() == forms::rgb(255, 255, 255));
+    }
+
+    // The boxes and spinners that apply to each choice of "Fit to Page" and
+    // "Center on Page" are enabled, the others greyed.
+    void the_boxes_that_apply_are_enabled()
+    {
+        platform::current_printer().device().setPageSize(QPageSize(QPageSize::Letter));
+        frmSolar& f = start_active();
+        Page_Setup& ps = print_main_window(f);
+        struct Row {
+            bool fit, center, landscape;
+            const char* enabled;  // percent, top box, top spinner, left box, left spinner
+        };
+        const Row rows[] = {
+            {false, false, false, "11111"}, {false, true, false, "10000"}, {true, true, false, "00000"},
+            {true, false, false, "01100"},  {true, false, true, "00011"},  {false, false, true, "11111"},
+        };
+        for (const Row& r : rows) {
+            if ((ps.chk_full_width.Value() == 1) != r.fit) click_check_box(ps.chk_full_width);
+            if ((ps.chk_center.Value() == 1) != r.center) click_check_box(ps.chk_center);
+            forms::OptionButton& orientation = r.landscape ? ps.optOrientation_1 : ps.optOrientation_0;
+            if (!orientation.Value())
+                QTest::mouseClick(&orientation, Qt::LeftButton, {}, QPoint(6, orientation.height() / 2));
+            QString seen;
+            for (const QWidget* w : std::initializer_list<const QWidget*>{&ps.txt_percent, &ps.txt_top_margin,
+                                                                          &ps.UpDown_top_margin, &ps.txt_left_margin,
+                                                                          &ps.UpDown_left_margin})
+                seen += w->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            QVERIFY2(seen == QLatin1String(r.enabled),
+                     qPrintable(QStringLiteral("fit %1, centre %2, landscape %3: %4")
+                                    .arg(r.fit).arg(r.center).arg(r.landscape).arg(seen)));
+        }
     }
 
     void margins_scale_fit_and_centre()

@@ -81,6 +81,12 @@ private slots:
     {
         begin_document(QStringLiteral("empty.pdf"));
         CWordWrap w;
+        // A new printer's header and margins (twips).
+        QCOMPARE(w.HeaderText(), QStringLiteral("CWordWrap Class"));
+        QCOMPARE(w.MarginLeft(), 720.0f);
+        QCOMPARE(w.MarginTop(), 1440.0f);
+        QCOMPARE(w.MarginRight(), 720.0f);
+        QCOMPARE(w.MarginBottom(), 1440.0f);
         w.setHeaderText(QStringLiteral("Pluto"));
         QVERIFY(w.PrintText(QString()));
         const QString pdf = printing->pdf(QStringLiteral("empty.pdf"));

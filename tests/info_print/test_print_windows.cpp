@@ -66,6 +66,8 @@ private slots:
         QCOMPARE(r.print_width_twips, double(forms::round_even(info.Image1.Width())));
         QCOMPARE(r.print_height_twips, double(forms::round_even(info.Image1.Height())));
         QCOMPARE(r.print_width_px, qRound(info.Width() / 15));
+        QCOMPARE(r.print_height_px, qRound(info.Height() / 15));
+        QCOMPARE(QPoint(r.print_src_x, r.print_src_y), QPoint(0, 0));
         QCOMPARE(platform::open_device_contexts(), 0);
         // The picture itself goes over the clipboard, at its own size.
         QCOMPARE(platform::clipboard().picture()->size(), info.Image1.Picture().size());
@@ -88,6 +90,17 @@ private slots:
         frm_WordWrap& w = print_text(info);
         QCOMPARE(w.Caption(), QStringLiteral("Orvantis - Print Text"));
         QVERIFY(w.Visible());
+        // "&File": "&Print..." (Ctrl+P), a separator line, "E&xit".
+        QCOMPARE(w.mnuFile.Caption(), QStringLiteral("&File"));
+        const QList<QAction*> file = w.mnuFile.menu().actions();
+        QCOMPARE(file.size(), 3);
+        QCOMPARE(file[0], w.mnuPrint.action());
+        QCOMPARE(file[0]->text(), QStringLiteral("&Print..."));
+        QCOMPARE(file[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QVERIFY(file[1]->isSeparator());
+        QCOMPARE(file[2], w.mnuExit.action());
+        QCOMPARE(file[2]->text(), QStringLiteral("E&xit"));
+        QVERIFY(file[2]->shortcut().isEmpty());
         QCOMPARE(w.txtText.Text(), info.Text1.Text());
         QCOMPARE(w.txtText.Left(), 0.0f);
         QCOMPARE(w.txtText.Width(), w.ScaleWidth());

@@ -1,20 +1,29 @@
 #include "main_window/frm_solar.h"
+#include "forms/fonts.h"
 #include "moons/frm_moonsjup.h"
 #include "moons/moon_model.h"
 #include "moons/time_zones.h"
 #include "orrery/orbital_model.h"
+#include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/regional.h"
+#include "support/design.h"
 #include "support/files.h"
 #include "support/program.h"
 #include "support/stack_watch.h"
 #include "support/warnings.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QRegularExpression>
 #include <QtTest>
+#include <optional>
 #include <unistd.h>
 
+using test_support::any_state;
+using test_support::Designed;
+using test_support::differences;
+using test_support::look;
 using test_support::Program;
 using test_support::read_all;
 using test_support::write_all;
@@ -34,13 +43,14 @@ void type_into(forms::TextBox& box, const QString& text)
     QTest::keyClick(&box, Qt::Key_Return);
 }
 
-// Where the model puts moon i (1 to 4) for what the boxes show, in each view.
-moon_model::ViewPoint expected(const frm_Moonsjup& f, int i, bool earth_view)
+// Where the model puts moon i (1 to 4) for what the boxes show, in each view;
+// at the zone given, else at the zone box's.
+moon_model::ViewPoint expected(const frm_Moonsjup& f, int i, bool earth_view, std::optional<double> zone = {})
 {
     const QDate d = *platform::parse_date(f.txt_date.Text());
     const QTime t = *platform::parse_time(f.txt_time.Text());
-    moon_model::Instant at{d.year(), d.month(), d.day(), t.hour(), t.minute(), forms::Val(f.txt_time_zone.Text()),
-                           f.chk_DST.Value() == 1 ? 1.0 : 0.0};
+    moon_model::Instant at{d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                           zone.value_or(forms::Val(f.txt_time_zone.Text())), f.chk_DST.Value() == 1 ? 1.0 : 0.0};
     const double angle = moon_model::reduce_angle(moon_model::compute(at).angles.u[static_cast<std::size_t>(i - 1)]);
     const double tilt = earth_view ? forms::Val(f.txt_angle2.Text()) : f.VScroll1.Value();
     const forms::PictureBox& view = earth_view ? f.Picture2 : f.Picture1;
@@ -51,12 +61,12 @@ moon_model::ViewPoint expected(const frm_Moonsjup& f, int i, bool earth_view)
 bool near(double a, double b) { return qAbs(a - b) < 0.01; }
 
 // Every circle centred where the model puts its moon.
-bool moons_follow_the_model(const frm_Moonsjup& f)
+bool moons_follow_the_model(const frm_Moonsjup& f, std::optional<double> zone = {})
 {
     for (int i = 1; i <= 4; ++i) {
         for (bool earth : {false, true}) {
             const forms::Shape& s = *(earth ? f.earth_moon : f.pole_moon)[static_cast<std::size_t>(i)];
-            const auto p = expected(f, i, earth);
+            const auto p = expected(f, i, earth, zone);
             if (!near(s.Left() + s.Width() / 2, p.x) || !near(s.Top() + s.Height() / 2, p.y)) {
                 qWarning("moon %d (%s view) at %g,%g, model %g,%g", i, earth ? "Earth" : "pole",
                          s.Left() + s.Width() / 2, s.Top() + s.Height() / 2, p.x, p.y);
@@ -68,6 +78,26 @@ bool moons_follow_the_model(const frm_Moonsjup& f)
 }
 
 QPointF centre(const forms::Shape& s) { return {s.Left() + s.Width() / 2, s.Top() + s.Height() / 2}; }
+
+// Opens a combo box's list with a click on its arrow and picks an entry with the keys.
+void pick(forms::ComboBox& combo, int row)
+{
+    QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(combo.width() - 8, combo.height() / 2));
+    QAbstractItemView* list = combo.view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+// The calendar held on a day for as long as it lives.
+struct CalendarOn {
+    explicit CalendarOn(QDate day) { platform::set_today([day] { return day; }); }
+    ~CalendarOn() { platform::set_today({}); }
+    CalendarOn(const CalendarOn&) = delete;
+    CalendarOn& operator=(const CalendarOn&) = delete;
+};
 
 }  // namespace
 
@@ -162,6 +192,178 @@ private slots:
         QVERIFY(f.btn_print.Enabled());
         QCOMPARE(f.IO.Width(), 75.0f);  // 5 pixels
         QVERIFY(moons_follow_the_model(f));
+    }
+
+    // Loaded hidden, as at program start: the layout waits for the first
+    // showing, so every control stands where it was designed, with the texts
+    // the load wrote (today, now, the zone of a new Timezone.ini).
+    void the_controls_as_designed()
+    {
+        const CalendarOn day(QDate(2010, 6, 15));
+        frm_Moonsjup& f = forms::form<frm_Moonsjup>();
+        QVERIFY(!f.Visible());
+        QCOMPARE(f.Caption(), QStringLiteral("Galilean Moons Simulator"));
+        const int minute = f.HScroll2.Value();
+        const QString time = platform::long_time(QTime(minute / 60, minute % 60));
+        const int day_number = static_cast<int>(QDate(1996, 8, 25).daysTo(QDate(2010, 6, 15)));
+        const std::vector<Designed> rows = {
+            {"lbl_speed", look(f.lbl_speed), {"label, right-aligned", "Speed", -1, 30, 120, 612, 252}},
+            {"txt_step2", look(f.txt_step2), {"text box", "30", -1, 720, 60, 612, 288}},
+            {"HScroll1", look(f.HScroll1),
+             {"horizontal scroll bar", "-29769..32691, 1/7", day_number, 1440, 60, 2532, 288}},
+            {"txt_date", look(f.txt_date), {"text box, centred", "6/15/2010", -1, 4080, 60, 972, 288}},
+            {"btn_Today", look(f.btn_Today), {"button", "Today", -1, 5160, 60, 650, 288}},
+            {"btn_test2", look(f.btn_test2), {"button", "Start", -1, 5880, 60, 600, 288}},
+            {"btn_exit", look(f.btn_exit), {"button", "Exit", -1, 6550, 60, 550, 288}},
+            {"Label2", look(f.Label2), {"label, right-aligned", "Moon Size", -1, 0, 480, 900, 252}},
+            {"txt_moon_size", look(f.txt_moon_size), {"text box", "5", -1, 960, 420, 372, 288}},
+            {"HScroll2", look(f.HScroll2), {"horizontal scroll bar", "0..1439, 1/30", minute, 1440, 420, 2532, 288}},
+            {"txt_time", look(f.txt_time), {"text box, centred", time, -1, 4080, 420, 972, 288}},
+            {"btn_Now", look(f.btn_Now), {"button", "Now", -1, 5160, 420, 650, 288}},
+            {"Command2", look(f.Command2), {"button", "Help", -1, 5880, 420, 600, 288}},
+            {"btn_print", look(f.btn_print), {"button", "Print", -1, 6550, 420, 550, 288}},
+            {"Label1", look(f.Label1), {"label, right-aligned", "GMT", -1, 0, 828, 492, 252}},
+            // "+0" as designed, read back from the new file as its number.
+            {"txt_time_zone", look(f.txt_time_zone), {"text box, centred", "0", -1, 600, 780, 612, 288}},
+            {"chk_DST", look(f.chk_DST), {"check box", "DST", 0, 1320, 840, 720, 192}},
+            {"cmb_time_zone", look(f.cmb_time_zone),
+             {"combo box", "(GMT+00:00) Greenwich, London, Lisbon", -1, 2040, 780, 5052, 315}},
+            {"Picture1", look(f.Picture1), {"picture box", "", -1, 120, 1130, 6700, 4600}},
+            {"VScroll1", look(f.VScroll1), {"vertical scroll bar", "0..90, 1/5", 90, 6855, 1130, 252, 4260}},
+            {"txt_angle", look(f.txt_angle), {"text box, centred", "90", -1, 6840, 5420, 288, 288}},
+            {"Picture2", look(f.Picture2), {"picture box", "", -1, 120, 5760, 6700, 564}},
+            // "3" as designed, "3.0" from the new file.
+            {"txt_angle2", look(f.txt_angle2), {"text box, centred", "3.0", -1, 0, 0, 372, 288, false}},
+            {"chk_labels", look(f.chk_labels), {"check box", "Show Labels", 1, 240, 6390, 1332, 252}},
+            {"chk_orbits", look(f.chk_orbits), {"check box", "Show Orbits", 1, 1920, 6390, 1332, 252}},
+            {"chk_mirror", look(f.chk_mirror),
+             {"check box", "Telescope  View  ( Left - Right  Reversed )", 1, 3480, 6390, 3612, 252}},
+        };
+        const QString wrong = differences(rows);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(f.txt_angle2.parentWidget(), static_cast<QWidget*>(&f.Picture2));
+    }
+
+    // Both views' circles, ovals and labels as a user sees them at start.
+    void the_bodies_of_both_views_as_designed()
+    {
+        frm_Moonsjup& f = shown();
+        const forms::Color red = forms::rgb(255, 0, 0), yellow = forms::rgb(255, 255, 0),
+                           green = forms::rgb(0, 255, 0), blue = forms::rgb(0, 0, 255),
+                           orange = forms::rgb(255, 128, 0), black = forms::rgb(0, 0, 0),
+                           grey = forms::rgb(128, 128, 128);
+        struct Body {
+            const char* name;
+            const forms::Shape& shape;
+            forms::Shape::Kind kind;
+            const forms::PictureBox& view;
+            std::optional<forms::Color> fill;    // none: not filled
+            std::optional<forms::Color> border;  // none: left to the drawing
+            bool shown;
+        };
+        using K = forms::Shape::Kind;
+        const forms::PictureBox &pole = f.Picture1, &earth = f.Picture2;
+        const Body bodies[] = {
+            {"IO", f.IO, K::Circle, pole, red, {}, true},
+            {"Europa", f.Europa, K::Circle, pole, yellow, {}, true},
+            {"Ganymede", f.Ganymede, K::Circle, pole, green, {}, true},
+            {"Callisto", f.Callisto, K::Circle, pole, blue, {}, true},
+            {"IO_2", f.IO_2, K::Circle, earth, red, {}, true},
+            {"Europa_2", f.Europa_2, K::Circle, earth, yellow, {}, true},
+            {"Ganymede_2", f.Ganymede_2, K::Circle, earth, green, {}, true},
+            {"Callisto_2", f.Callisto_2, K::Circle, earth, blue, {}, true},
+            {"shp_Jupiter", f.shp_Jupiter, K::Circle, pole, orange, black, true},
+            {"Shp_jupiter_2", f.Shp_jupiter_2, K::Circle, earth, orange, black, true},
+            {"Shp_Io_Orbit", f.Shp_Io_Orbit, K::Oval, pole, {}, grey, true},
+            {"Shp_Europa_Orbit", f.Shp_Europa_Orbit, K::Oval, pole, {}, grey, true},
+            {"Shp_Ganymede_Orbit", f.Shp_Ganymede_Orbit, K::Oval, pole, {}, grey, true},
+            {"Shp_Callisto_Orbit", f.Shp_Callisto_Orbit, K::Oval, pole, {}, grey, true},
+            {"shp_io_orbit_2", f.shp_io_orbit_2, K::Oval, earth, {}, red, false},
+            {"Shp_Europa_Orbit_2", f.Shp_Europa_Orbit_2, K::Oval, earth, {}, yellow, false},
+            {"Shp_Ganymede_Orbit_2", f.Shp_Ganymede_Orbit_2, K::Oval, earth, {}, green, false},
+            {"Shp_Callisto_Orbit_2", f.Shp_Callisto_Orbit_2, K::Oval, earth, {}, blue, false},
+        };
+        for (const Body& b : bodies) {
+            QVERIFY2(b.shape.shape() == b.kind, b.name);
+            QVERIFY2(&b.shape.container() == &b.view, b.name);
+            QVERIFY2((b.shape.FillStyle() == 0) == b.fill.has_value(), b.name);
+            if (b.fill) QVERIFY2(b.shape.FillColor() == *b.fill, b.name);
+            if (b.border) QVERIFY2(b.shape.BorderStyle() == 1 && b.shape.BorderColor() == *b.border, b.name);
+            QVERIFY2(b.shape.Visible() == b.shown, b.name);
+        }
+        const std::pair<const forms::Label&, const char*> labels[] = {
+            {f.lbl_Io, "Io"}, {f.lbl_Europa, "Europa"}, {f.lbl_Ganymede, "Ganymede"},
+            {f.lbl_Callisto, "Callisto"}, {f.lbl_jupiter2, "Jupiter"}};
+        for (const auto& [label, caption] : labels) {
+            QCOMPARE(label.Caption(), QString::fromLatin1(caption));
+            QVERIFY2(&label.container() == &f.Picture1, caption);
+            QVERIFY2(label.ForeColor() == blue, caption);
+            QVERIFY2(label.font() == forms::small_fonts(), caption);
+            QVERIFY2(label.Visible(), caption);
+        }
+    }
+
+    // Each entry of the zone list, picked by its user, writes its offset, and
+    // the moons stand where that offset puts them.
+    void every_zone_entry_gives_its_offset_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("offset");
+        const std::pair<const char*, const char*> zones[] = {
+            {"(GMT-12:00) Eniwetok, Kwajalein", "-12"},
+            {"(GMT-11:00) Midway Island, Samoa", "-11"},
+            {"(GMT-10:00) Hawaii", "-10"},
+            {"(GMT-09:00) Alaska", "-9"},
+            {"(GMT-08:00) Pacific Time (US & Canada)", "-8"},
+            {"(GMT-07:00) Mountain Time (US & Canada)", "-7"},
+            {"(GMT-06:00) Central Time (US & Canada)", "-6"},
+            {"(GMT-05:00) Eastern Time (US & Canada)", "-5"},
+            {"(GMT-04:00) Atlantic Time (Canada)", "-4"},
+            {"(GMT-03:30) Newfoundland", "-3.5"},
+            {"(GMT-03:00) Sao Paulo, Buenos Aires", "-3"},
+            {"(GMT-02:00) Mid-Atlantic", "-2"},
+            {"(GMT-01:00) Azores", "-1"},
+            {"(GMT+00:00) Greenwich, London, Lisbon", "+0"},
+            {"(GMT+01:00) Paris, Rome, Madrid, Berlin", "+1"},
+            {"(GMT+02:00) Cairo, Athens, Jerusalem", "+2"},
+            {"(GMT+03:00) Moscow, Kuwait, Nairobi", "+3"},
+            {"(GMT+03:30) Tehran, Abadan, Shiraz", "+3.5"},
+            {"(GMT+04:00) Dubai, Abu Dhabi", "+4"},
+            {"(GMT+04:30) Kabul", "+4.5"},
+            {"(GMT+05:00) Karachi", "+5"},
+            {"(GMT+05:30) Bombay, Calcutta, Colombo", "+5.5"},
+            {"(GMT+06:00) Dhaka", "+6"},
+            {"(GMT+06:30) Yangon", "+6.5"},
+            {"(GMT+07:00) Bangkok, Jakarta, Hanoi", "+7"},
+            {"(GMT+08:00) Hong Kong, Bejing, Singapore", "+8"},
+            {"(GMT+09:00) Tokyo, Seoul, Pyongyang", "+9"},
+            {"(GMT+09:30) Adelaide, Darwin", "+9.5"},
+            {"(GMT+10:00) Sydney, Guam", "+10"},
+            {"(GMT+11:00) Noumea, Solomon Island", "+11"},
+            {"(GMT+12:00) Wellington, Auckland", "+12"},
+        };
+        int index = 0;
+        for (const auto& [entry, offset] : zones) {
+            QTest::addRow("%d %s", index, entry) << index << QString::fromLatin1(entry) << QString::fromLatin1(offset);
+            ++index;
+        }
+    }
+    void every_zone_entry_gives_its_offset()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, offset);
+        frm_Moonsjup& f = shown();
+        QCOMPARE(f.cmb_time_zone.ListCount(), 31);
+        QCOMPARE(f.cmb_time_zone.List(index), entry);
+        set_date_2000(f);
+        pick(f.cmb_time_zone, index);
+        QCOMPARE(f.cmb_time_zone.ListIndex(), index);
+        QCOMPARE(f.cmb_time_zone.Text(), entry);
+        QCOMPARE(f.txt_time_zone.Text(), offset);
+        QVERIFY(moons_follow_the_model(f, offset.toDouble()));
+        QVERIFY(program->messages.messages.empty());
     }
 
     void moons_sit_where_the_model_puts_them()
@@ -477,6 +679,13 @@ private slots:
         QCOMPARE(f.txt_angle.Text(), QStringLiteral("90"));
         QCOMPARE(f.VScroll1.Value(), 90);
         QCOMPARE(f.Shp_Ganymede_Orbit.Height(), f.Shp_Ganymede_Orbit.Width());
+        // Leaving the box clamps alike, and does nothing more.
+        f.txt_angle.setFocus();
+        f.txt_angle.setText(QStringLiteral("-7"));
+        f.txt_step2.setFocus();
+        QCOMPARE(f.txt_angle.Text(), QStringLiteral("0"));
+        QCOMPARE(f.VScroll1.Value(), 90);
+        QCOMPARE(f.Shp_Ganymede_Orbit.Height(), f.Shp_Ganymede_Orbit.Width());
 
         // A click on the Earth view shows its orbits and tilt box; the next hides them.
         QTest::mouseClick(&f.Picture2, Qt::LeftButton, {}, QPoint(400, 30));
@@ -487,6 +696,13 @@ private slots:
         QCOMPARE(f.Shp_Callisto_Orbit_2.Height(), 0.0f);
         for (int i = 1; i <= 4; ++i) QCOMPARE(centre(*f.earth_moon[i]).y(), f.Picture2.Height() / 2.0);
         QVERIFY(moons_follow_the_model(f));
+        // Leaving it only clamps: the Earth view keeps its tilt until the next Enter.
+        f.txt_angle2.setFocus();
+        f.txt_angle2.setText(QStringLiteral("120"));
+        f.txt_step2.setFocus();
+        QCOMPARE(f.txt_angle2.Text(), QStringLiteral("90"));
+        QCOMPARE(f.Shp_Callisto_Orbit_2.Height(), 0.0f);
+        QCOMPARE(centre(f.IO_2).y(), f.Picture2.Height() / 2.0);
         QTest::mouseClick(&f.Picture2, Qt::LeftButton, {}, QPoint(400, 30));
         QVERIFY(!f.shp_io_orbit_2.Visible());
         QVERIFY(!f.txt_angle2.Visible());
@@ -656,25 +872,33 @@ private slots:
     }
 
     // Lines a file may hold, read without a message. The daylight-saving line
-    // takes 0, 1 and 2 (greyed); only 1 moves the moons by an hour.
+    // takes 0, 1 and 2 (greyed); only 1 moves the moons by an hour. The first
+    // line is read and ignored, the sixth is not read.
     void saved_lines_are_taken_data()
     {
+        QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QByteArray>("index_line");
         QTest::addColumn<QByteArray>("dst_line");
+        QTest::addColumn<QByteArray>("filler");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("dst");
-        QTest::newRow("index 13.5") << QByteArray("13.5") << QByteArray("0") << 14 << 0;
-        QTest::newRow("index 12.5") << QByteArray("12.5") << QByteArray("0") << 12 << 0;
-        QTest::newRow("print form") << QByteArray(" 30 ") << QByteArray(" 1 ") << 30 << 1;
-        QTest::newRow("daylight saving 2") << QByteArray("13") << QByteArray("2") << 13 << 2;
+        const QByteArray header("Generated file - do not edit!\r\n");
+        QTest::newRow("index 13.5") << header << QByteArray("13.5") << QByteArray("0") << QByteArray(" \r\n") << 14 << 0;
+        QTest::newRow("index 12.5") << header << QByteArray("12.5") << QByteArray("0") << QByteArray(" \r\n") << 12 << 0;
+        QTest::newRow("print form") << header << QByteArray(" 30 ") << QByteArray(" 1 ") << QByteArray(" \r\n") << 30 << 1;
+        QTest::newRow("daylight saving 2") << header << QByteArray("13") << QByteArray("2") << QByteArray(" \r\n") << 13 << 2;
+        QTest::newRow("another header, no sixth line")
+            << QByteArray("Edited by hand\r\n") << QByteArray("21") << QByteArray("1") << QByteArray() << 21 << 1;
     }
     void saved_lines_are_taken()
     {
+        QFETCH(QByteArray, header);
         QFETCH(QByteArray, index_line);
         QFETCH(QByteArray, dst_line);
+        QFETCH(QByteArray, filler);
         QFETCH(int, index);
         QFETCH(int, dst);
-        write_all(ini(), "Generated file - do not edit!\r\n" + index_line + "\r\n" + dst_line + "\r\n+0\r\n3.0\r\n \r\n");
+        write_all(ini(), header + index_line + "\r\n" + dst_line + "\r\n+0\r\n3.0\r\n" + filler);
         frm_Moonsjup& f = shown();
         QCOMPARE(f.cmb_time_zone.ListIndex(), index);
         QCOMPARE(f.txt_time_zone.Text(), QStringLiteral("0"));
