@@ -162,6 +162,7 @@ public:
     // 0 transparent, 1 opaque.
     int BackStyle() const { return back_style_; }
     void setBackStyle(int s);
+    Align Alignment() const { return align_; }
     void setAlignment(Align a);
     // Fits the label to its caption on one line.
     void setAutoSize(bool on);
