@@ -1,4 +1,13 @@
 #include "analysis/frm_alignments.h"
+#include "analysis/frm_graph.h"
+#include "analysis/frm_spiro.h"
+#include "info_print/frm_info.h"
+#include "info_print/page_setup.h"
+#include "info_print/print_text.h"
+#include "main_window/frm_about.h"
+#include "main_window/frm_color.h"
+#include "main_window/splash.h"
+#include "moons/frm_moonsjup.h"
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
 #include "platform/help.h"
@@ -499,16 +508,40 @@ private slots:
         QCOMPARE(platform::last_help_request().topic, 1000);
     }
 
+    // With every other window loaded, the hidden ones too, closing the main
+    // window unloads each of them for real and the program ends.
     void closing_unloads_every_window_and_ends_the_program()
     {
         frmSolar& f = start();
+        program->messages.answers = {platform::vbNo};  // the print-text window asks as it opens
+        for (const auto& touch : forms::window_kinds()) touch();
+        for (forms::Form* w : {static_cast<forms::Form*>(forms::loaded<frm_info>()),
+                               static_cast<forms::Form*>(forms::loaded<frmAbout>()),
+                               static_cast<forms::Form*>(forms::loaded<frm_spiro>())})
+            w->Show();
+        // As the program runs: only the last window unloaded ends it, not the last one hidden.
+        QApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, &f, [&f] { f.close(); });
+        QTimer guard;  // a window left loaded keeps it running
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
         const int code = QCoreApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(true);
         QCOMPARE(code, 0);
         QVERIFY(GENERAL::exit_requested);
         QVERIFY(GENERAL::app_closing);
         QVERIFY(forms::loaded<frmSolar>() == nullptr);
-        QVERIFY(forms::loaded<frm_alignments>() == nullptr);
+        QVERIFY(!forms::loaded<frm_Color>());
+        QVERIFY(!forms::loaded<frm_alignments>());
+        QVERIFY(!forms::loaded<frm_Moonsjup>());
+        QVERIFY(!forms::loaded<frm_info>());
+        QVERIFY(!forms::loaded<frm_spiro>());
+        QVERIFY(!forms::loaded<Splash>());
+        QVERIFY(!forms::loaded<Page_Setup>());
+        QVERIFY(!forms::loaded<frm_WordWrap>());
+        QVERIFY(!forms::loaded<frmAbout>());
+        QVERIFY(!forms::loaded<frm_graph>());
     }
 
     void exit_menu_ends_the_program()
