@@ -159,6 +159,8 @@ private slots:
         frmSolar& f = start();
         QVERIFY(f.Visible());
         QCOMPARE(f.Caption(), QStringLiteral("Orvantis"));
+        QCOMPARE(f.BackColor(), forms::sys_button_face);
+        QCOMPARE(f.client().ForeColor(), forms::rgb(0, 0, 0));  // text and drawing
         QCOMPARE(f.Width(), 8000.0f);
         QCOMPARE(f.Height(), 7300.0f);
         QCOMPARE(f.Left(), forms::Screen::Width() / 2 - 4000);
