@@ -455,6 +455,7 @@ private slots:
         for (forms::Shape* o : f.orbit)
             if (o) QCOMPARE(o->Visible(), o->Width() <= f.Width());
         QCOMPARE(f.lbl_loading_images.Top(), f.Height() / 3 * 2);
+        QCOMPARE(f.lbl_loading_images.Left(), f.Width() / 2 - f.lbl_loading_images.Width() / 2);
     }
 
     void minimised_window_is_not_laid_out()
