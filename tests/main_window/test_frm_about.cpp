@@ -58,6 +58,13 @@ public:
     }
 };
 
+template <class C>
+QRectF place_of(const C& c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+QRectF item_place(const forms::Item& i) { return {i.Left(), i.Top(), i.Width(), i.Height()}; }
+
 const QString msinfo = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString location = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
@@ -120,6 +127,20 @@ private slots:
         QCOMPARE(a.cmd_OK.Caption(), QStringLiteral("OK"));
         QCOMPARE(a.cmd_SysInfo.Caption(), QStringLiteral("&System Info..."));
         QCOMPARE(a.Line1.BorderColor(), forms::rgb(128, 128, 128));
+        QCOMPARE(QLineF(a.Line1.X1(), a.Line1.Y1(), a.Line1.X2(), a.Line1.Y2()), QLineF(90, 3405, 5654, 3405));
+        const std::pair<QRectF, QRectF> places[] = {
+            {place_of(a.picIcon), {240, 435, 540, 540}},       {item_place(a.Image1), {1080, 240, 3540, 930}},
+            {item_place(a.lbl_Version), {4680, 840, 885, 225}}, {place_of(a.Picture1), {1080, 1195, 3795, 326}},
+            {item_place(a.Label_1), {0, 0, 3675, 255}},         {place_of(a.Text1), {120, 3600, 4047, 975}},
+            {place_of(a.cmd_OK), {4245, 3705, 1260, 345}},      {place_of(a.cmd_SysInfo), {4260, 4155, 1245, 345}}};
+        for (const auto& [seen, designed] : places) QCOMPARE(seen, designed);
+        // The link as in the start-up window: centred, bold, black at rest, its timer idle.
+        QCOMPARE(a.Label_1.Alignment(), forms::Label::Center);
+        QVERIFY(a.Label_1.font().bold());
+        QCOMPARE(a.Label_1.ForeColor(), forms::rgb(0, 0, 0));
+        QVERIFY(!a.timer_3.isActive());
+        QCOMPARE(a.Text1.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(a.cmd_OK.isDefault());
         QCOMPARE(a.Text1.Text(),
                  QStringLiteral(
                      "Disclaimer:\r\nThe information and formulas in this program have been obtained from a wide "

@@ -7,9 +7,11 @@
 #include "main_window/menu_driver.h"
 #include "main_window/panel_driver.h"
 #include "platform/color_dialog.h"
+#include "shared/body_table.h"
 #include "support/program.h"
 #include "support/warnings.h"
 
+#include <QApplication>
 #include <QtTest>
 
 using namespace test_support;
@@ -32,6 +34,12 @@ bool has_colour_near(const QImage& img, const QRect& area, const QColor& c)
             if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) < 90) return true;
         }
     return false;
+}
+
+template <class C>
+QRectF place_of(const C& c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
 }
 
 QRect pixels_of(const forms::Item& i)
@@ -91,10 +99,24 @@ private slots:
         QCOMPARE(loaded->ScaleWidth(), 2805.0f);
         QVERIFY(qAbs(loaded->ScaleHeight() - 1600) < 15);  // to the pixel
         QCOMPARE(loaded->Left(), forms::Screen::Width() / 2 - loaded->Width() / 2);
+        QCOMPARE(loaded->Top(), forms::Screen::Height() / 2 - loaded->Height() / 2);
+        // Its controls.
+        QVERIFY(loaded->cmb_object.isEditable());
+        QCOMPARE(place_of(loaded->cmb_object), QRectF(240, 190, 2292, 315));
+        QCOMPARE(loaded->Btn_change_color.Caption(), QStringLiteral("Change Color"));
+        QCOMPARE(place_of(loaded->Btn_change_color), QRectF(240, 550, 2292, 372));
+        QCOMPARE(loaded->btn_restore_color.Caption(), QStringLiteral("Restore Colors"));
+        QCOMPARE(place_of(loaded->btn_restore_color), QRectF(240, 1030, 2292, 372));
 
         frm_Color& c = open_selector(f);
         QCOMPARE(&c, loaded);
         QVERIFY(c.Visible());
+        // Tab runs from the list through the two buttons.
+        c.cmb_object.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &c.Btn_change_color);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &c.btn_restore_color);
         c.cmb_object.setListIndex(6);  // "Mars"
         c.close();
         QVERIFY(!c.Visible());
@@ -104,30 +126,44 @@ private slots:
         QCOMPARE(c.cmb_object.Text(), QStringLiteral("Mars"));
     }
 
+    // Each body's item: the colour the disc starts with, the dialog opening on
+    // it, the new colour on that disc alone, and "Restore Colors" bringing the
+    // start colour back.
     void each_body_item_colours_its_disc_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("disc");  // index in f.disc; -1 the Sun
-        const char* bodies[] = {"Mercury", "Venus", "Earth", "Moon", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune",
-                                "Pluto"};
-        QTest::newRow("Sun") << "Sun" << -1;
-        for (int i = 0; i < 10; ++i) QTest::newRow(bodies[i]) << QString::fromLatin1(bodies[i]) << i;
+        QTest::addColumn<QColor>("start");
+        QTest::newRow("Sun") << "Sun" << -1 << QColor(255, 255, 0);
+        QTest::newRow("Mercury") << "Mercury" << int(body::Mercury) << QColor(255, 255, 255);
+        QTest::newRow("Venus") << "Venus" << int(body::Venus) << QColor(255, 0, 255);
+        QTest::newRow("Earth") << "Earth" << int(body::Earth) << QColor(0, 0, 255);
+        QTest::newRow("Moon") << "Moon" << int(body::Moon) << QColor(255, 255, 255);
+        QTest::newRow("Mars") << "Mars" << int(body::Mars) << QColor(255, 0, 0);
+        QTest::newRow("Jupiter") << "Jupiter" << int(body::Jupiter) << QColor(255, 128, 0);
+        QTest::newRow("Saturn") << "Saturn" << int(body::Saturn) << QColor(192, 192, 0);
+        QTest::newRow("Uranus") << "Uranus" << int(body::Uranus) << QColor(0, 255, 0);
+        QTest::newRow("Neptune") << "Neptune" << int(body::Neptune) << QColor(0, 255, 255);
+        QTest::newRow("Pluto") << "Pluto" << int(body::Pluto) << QColor(128, 128, 128);
     }
     void each_body_item_colours_its_disc()
     {
         QFETCH(QString, item);
         QFETCH(int, disc);
+        QFETCH(QColor, start);
         frmSolar& f = start_main_window();
         frm_Color& c = open_selector(f);
         forms::Shape& d = disc < 0 ? f.Sun : *f.disc[disc];
-        const forms::Color before = d.FillColor();
+        QCOMPARE(forms::to_qcolor(d.FillColor()), start);
         change(c, item, rgb(200, 40, 160));
-        // The dialog opened on the disc's colour.
-        QCOMPARE(dialogs->opened_on.back(), before);
+        QCOMPARE(forms::to_qcolor(dialogs->opened_on.back()), start);
         QCOMPARE(d.FillColor(), rgb(200, 40, 160));
         QCOMPARE(f.client().grab().toImage().pixelColor(pixel_of(d)), QColor(200, 40, 160));
         for (forms::Shape* other : f.disc)
             if (other != &d) QVERIFY(other->FillColor() != rgb(200, 40, 160));
+        QTest::mouseClick(&c.btn_restore_color, Qt::LeftButton);
+        QCOMPARE(forms::to_qcolor(d.FillColor()), start);
+        QCOMPARE(f.client().grab().toImage().pixelColor(pixel_of(d)), start);
     }
 
     void background_labels_and_orbits()
@@ -135,8 +171,44 @@ private slots:
         frmSolar& f = start_main_window();
         frm_Color& c = open_selector(f);
 
-        // Black: the panel's texts turn white.
+        // The window and the eight panel controls on it take the background;
+        // their texts turn white on black only.
+        const auto panel = [&f] {
+            QStringList seen;
+            const auto both = [&seen](const char* name, forms::Color back, forms::Color fore) {
+                seen << QStringLiteral("%1 %2 on %3")
+                            .arg(QLatin1String(name), forms::to_qcolor(fore).name(), forms::to_qcolor(back).name());
+            };
+            const auto check = [&seen](const char* name, const forms::CheckBox& b) {
+                seen << QStringLiteral("%1 %2 on %3")
+                            .arg(QLatin1String(name), b.palette().color(QPalette::WindowText).name(),
+                                 b.palette().color(QPalette::Window).name());
+            };
+            seen << QStringLiteral("window on ") + forms::to_qcolor(f.BackColor()).name();
+            both("lbl_speed", f.lbl_speed.BackColor(), f.lbl_speed.ForeColor());
+            both("lbl_min_dia", f.lbl_min_dia.BackColor(), f.lbl_min_dia.ForeColor());
+            both("lbl_date", f.lbl_date.BackColor(), f.lbl_date.ForeColor());
+            both("frame_Moon_Phase", f.frame_Moon_Phase.BackColor(), f.frame_Moon_Phase.ForeColor());
+            both("Frame_scales", f.Frame_scales.BackColor(), f.Frame_scales.ForeColor());
+            check("chk_planets_to_scale", f.chk_planets_to_scale);
+            check("chk_to_scale", f.chk_to_scale);
+            check("chk_sun_to_scale", f.chk_sun_to_scale);
+            return seen;
+        };
+        const auto all = [](const char* text, const char* back) {
+            QStringList seen = {QStringLiteral("window on ") + QLatin1String(back)};
+            for (const char* name : {"lbl_speed", "lbl_min_dia", "lbl_date", "frame_Moon_Phase", "Frame_scales",
+                                     "chk_planets_to_scale", "chk_to_scale", "chk_sun_to_scale"})
+                seen << QStringLiteral("%1 %2 on %3").arg(QLatin1String(name), QLatin1String(text), QLatin1String(back));
+            return seen;
+        };
         change(c, QStringLiteral("Background"), rgb(0, 0, 0));
+        QCOMPARE(panel(), all("#ffffff", "#000000"));
+        change(c, QStringLiteral("Background"), rgb(1, 0, 0));
+        QCOMPARE(panel(), all("#000000", "#010000"));
+        change(c, QStringLiteral("Background"), rgb(0, 0, 0));
+
+        // Black: the panel's texts turn white, as drawn.
         QImage img = f.client().grab().toImage();
         QCOMPARE(img.pixelColor(40, 300), QColor(0, 0, 0));
         QCOMPARE(f.lbl_speed.BackColor(), rgb(0, 0, 0));
@@ -178,6 +250,7 @@ private slots:
         img = f.client().grab().toImage();
         QCOMPARE(f.BackColor(), forms::sys_button_face);
         QCOMPARE(img.pixelColor(40, 300), forms::to_qcolor(forms::sys_button_face));
+        QCOMPARE(panel(), all("#000000", qPrintable(forms::to_qcolor(forms::sys_button_face).name())));
         QCOMPARE(f.lbl_speed.ForeColor(), rgb(0, 0, 0));
         QCOMPARE(f.chk_to_scale.palette().color(QPalette::WindowText), QColor(Qt::black));
         for (const forms::Shape* o : f.orbit)

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <map>
 
 using namespace test_support;
 
@@ -76,6 +77,57 @@ private slots:
         click(f.btn_Zoom_Out, f.txt_scale, 1);
         for (forms::Shape* o : f.orbit)
             if (o) QVERIFY(!o->Visible());
+    }
+
+    // The four zoom buttons side by side, with the scales locked: the factor,
+    // the copy into the other box, and what each does to the orbit ellipses
+    // around the window's width. Pluto's orbit is first wider than the window
+    // and still shown (a scale typed in hides nothing), then narrower and hidden
+    // (as ticking "Orbits to Scale" at a closer scale left it).
+    void each_zoom_button_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("scale");       // both boxes, from 1000000
+        QTest::addColumn<bool>("wide_shown");     // Pluto wider than the window, shown before
+        QTest::addColumn<bool>("narrow_shown");   // Pluto narrower than the window, hidden before
+        QTest::newRow("Zoom  In ") << "btn_Zoom_In" << "900000" << false << true;  // orbits off and on again
+        QTest::newRow("Zoom Out") << "btn_Zoom_Out" << "1111111" << true << true;
+        QTest::newRow("Larger") << "btn_Planets_Zoom_In" << "900000" << false << false;
+        QTest::newRow("Smaller") << "btn_Planets_Zoom_Out" << "1111111" << true << true;
+    }
+    void each_zoom_button()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, scale);
+        QFETCH(bool, wide_shown);
+        QFETCH(bool, narrow_shown);
+        frmSolar& f = start_main_window();
+        const std::map<QString, forms::Button*> buttons = {{"btn_Zoom_In", &f.btn_Zoom_In},
+                                                            {"btn_Zoom_Out", &f.btn_Zoom_Out},
+                                                            {"btn_Planets_Zoom_In", &f.btn_Planets_Zoom_In},
+                                                            {"btn_Planets_Zoom_Out", &f.btn_Planets_Zoom_Out}};
+        forms::Button& b = *buttons.at(button);
+        QTest::mouseClick(&f.chk_to_scale, Qt::LeftButton);
+        QTest::mouseClick(&f.chk_planets_to_scale, Qt::LeftButton);
+        QTest::mouseClick(&f.chk_lock_scales, Qt::LeftButton);
+
+        type_into(f.txt_scale, QStringLiteral("1000000"));
+        QVERIFY(f.Pluto_orbit.Width() > f.Width() && f.Pluto_orbit.Visible());
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QCOMPARE(f.txt_scale.Text(), scale);
+        QCOMPARE(f.txt_planets_scale.Text(), scale);
+        QVERIFY(f.Pluto_orbit.Width() > f.Width());
+        QCOMPARE(f.Pluto_orbit.Visible(), wide_shown);
+
+        type_into(f.txt_scale, QStringLiteral("1000000"));
+        QTest::mouseClick(&f.chk_to_scale, Qt::LeftButton);
+        QTest::mouseClick(&f.chk_to_scale, Qt::LeftButton);  // hides the orbits wider than the window
+        type_into(f.txt_scale, QStringLiteral("2000000"));
+        QVERIFY(f.Pluto_orbit.Width() < f.Width() && !f.Pluto_orbit.Visible());
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QVERIFY(f.Pluto_orbit.Width() < f.Width());
+        QCOMPARE(f.Pluto_orbit.Visible(), narrow_shown);
+        QVERIFY(program->messages.messages.empty());
     }
 
     void locked_scales_hold_the_same_text()

@@ -28,6 +28,11 @@ using test_support::Program;
 namespace {
 
 QRectF place(const forms::Item& i) { return {i.Left(), i.Top(), i.Width(), i.Height()}; }
+template <class C>
+QRectF place_of(const C& c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
 
 Splash& show_splash()
 {
@@ -132,7 +137,26 @@ private slots:
                  QRectF(240, 1860, 3675, 255));
         QCOMPARE(s.Label_1.ForeColor(), forms::rgb(0, 0, 0));
         QVERIFY(s.Label_1.font().bold());
+        QCOMPARE(s.Label_1.Alignment(), forms::Label::Center);
         QCOMPARE(s.img_orvantis.Picture().size(), QSize(236, 62));
+        // The other controls in their places, each inside its panel.
+        const std::pair<QRectF, QRectF> places[] = {
+            {place_of(s.Panel3D1), {0, 0, 4392, 3975}},
+            {place(s.Label5), {240, 1650, 3735, 255}},
+            {place_of(s.btn_Read_Disclaimer), {240, 2160, 3795, 315}},
+            {place_of(s.Panel3D4), {240, 2520, 3795, 735}},
+            {place(s.Label3), {120, 60, 3615, 255}},
+            {place_of(s.btn_disagree), {120, 300, 1695, 315}},
+            {place_of(s.btn_agree), {1980, 300, 1695, 315}}};
+        for (const auto& [seen, designed] : places) QCOMPARE(seen, designed);
+        for (QWidget* inside : std::initializer_list<QWidget*>{&s.Picture1, &s.btn_Read_Disclaimer, &s.Panel3D4})
+            QCOMPARE(inside->parentWidget(), &s.Panel3D1);
+        for (QWidget* inside : std::initializer_list<QWidget*>{&s.btn_disagree, &s.btn_agree})
+            QCOMPARE(inside->parentWidget(), &s.Panel3D4);
+        QCOMPARE(s.Label3.Alignment(), forms::Label::Center);
+        QVERIFY(!s.Text_1.Visible());
+        QCOMPARE(s.Timer1.interval(), 1);
+        QVERIFY(!s.timer_3.isActive());
         QCOMPARE(GENERAL::app_path, program->folder.path());
     }
 
@@ -210,14 +234,21 @@ private slots:
             QCOMPARE(m.title, QStringLiteral("Orvantis  -  D I S C L A I M E R "));
             QCOMPARE(m.buttons, platform::vbOKOnly | platform::vbInformation);
         }
-        const QString text = program->messages.messages[0].prompt;
-        QVERIFY(text.startsWith(QStringLiteral("The information and formulas in this program have been obtained "
-                                               "from a wide variety of reputable sources.  While reasonable care")));
-        QVERIFY(text.contains(QStringLiteral("suitable for every application.  It is the sole responsibility")));
-        QVERIFY(text.endsWith(QStringLiteral("beyond the price paid for the software.\r\rYou must accept these "
-                                             "terms if you wish to use the software.")));
-        QCOMPARE(text.count(QLatin1Char('\n')), 0);
-        QCOMPARE(text.count(QStringLiteral("  ")), 6);
+        QCOMPARE(program->messages.messages[0].prompt,
+                 QStringLiteral(
+                     "The information and formulas in this program have been obtained from a wide variety of "
+                     "reputable sources.  While reasonable care has been exercised in the preparation and testing "
+                     "of the program, the author disclaims any warranty, expressed or implied, as to the accuracy "
+                     "or reliability of the data or calculations contained therein.  Many of the tables and "
+                     "formulas yield approximate or typical values, which will not be suitable for every "
+                     "application.  It is the sole responsibility of the user to validate the data and to "
+                     "determine whether the results of this program are accurate and suitable for any specific "
+                     "purpose.  No guarantee of accuracy or fitness for any purpose is expressed or implied.  The "
+                     "author shall not be held liable for any direct, indirect, consequential or incidental damages "
+                     "incurred through use of the data or calculations.  In no case shall the author's liability "
+                     "extend beyond the price paid for the software.\r\rYou must accept these terms if you wish to "
+                     "use the software."));
+        QCOMPARE(program->messages.messages[1].prompt, program->messages.messages[0].prompt);
         QVERIFY(s.Visible());
         QVERIFY(!forms::loaded<frmSolar>());
 

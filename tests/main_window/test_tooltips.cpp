@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <functional>
+#include <tuple>
 
 using test_support::choose;
 using test_support::Program;
@@ -32,7 +33,8 @@ QString stored() { return platform::GetSetting(app, section, key, QStringLiteral
 struct Tip {
     QString control;
     std::function<QString()> read;
-    QString text;  // when on
+    QString text;         // when on
+    bool always = false;  // the same when off
 };
 
 template <class C>
@@ -42,6 +44,82 @@ Tip tip(const QString& control, C& c, const char* text)
 }
 
 const char* const date_tip = " Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)";
+
+// The side windows that keep their tooltips apart from the switch until they
+// have loaded once since the main window did.
+void add_side_window_tips(std::vector<Tip>& tips)
+{
+    if (GENERAL::alignments_loaded && forms::loaded<frm_alignments>()) {
+        frm_alignments& a = *forms::loaded<frm_alignments>();
+        const char* tolerance = " Enter the minimum number of degrees between planets to still consider them aligned";
+        for (Tip t : std::initializer_list<Tip>{
+                 tip("btn_alignment", a.btn_alignment, " Searches for alignments on the date shown on the main window"),
+                 tip("btn_clear_list", a.btn_clear_list, " Clears the list below of all entries"),
+                 tip("chk_alignments", a.chk_alignments, " Toggles whether to find alignments during automatic motion"),
+                 tip("chk_alignments_3", a.chk_alignments_3, " Check box to only find alignments that include at least "
+                                                             "three or more planets other than the reference body"),
+                 tip("chk_both_sides", a.chk_both_sides, " Check box to consider planets aligned on opposite sides of "
+                                                         "the reference body as aligned"),
+                 tip("chk_draw_lines", a.chk_draw_lines,
+                     " Toggles whether to draw lines between aligned planets on the main window"),
+                 tip("List1", a.List1, " Aligned planets appear here; planets in the same set are connected by lines"),
+                 tip("opt_earth", a.opt_earth, " Click to set alignment reference body to Earth"),
+                 tip("opt_sun", a.opt_sun, " Click to set alignment reference body to the Sun"),
+                 tip("txt_tolerance", a.txt_tolerance, tolerance),
+                 tip("Label1", a.Label1, tolerance),
+                 tip("btn_start", a.btn_start, " Press to start/stop automatic motion of the planets"),
+                 tip("Text1", a.Text1, date_tip),
+                 tip("lbl_date", a.lbl_date, date_tip)}) {
+            t.control = "finder " + t.control;
+            tips.push_back(t);
+        }
+    }
+    if (GENERAL::info_loaded && forms::loaded<frm_info>()) {
+        frm_info& i = *forms::loaded<frm_info>();
+        const QString body = GENERAL::info_body;
+        Tip picture = tip("info Image1", i.Image1, "");
+        picture.text = QLatin1Char(' ') + body;
+        picture.always = true;
+        tips.push_back(picture);
+        Tip text = tip("info Text1", i.Text1, " A short summary about ");
+        text.text += body;
+        tips.push_back(text);
+        tips.push_back(tip("info Combo1", i.Combo1, " Click to change the object to get info about"));
+        tips.push_back(tip("info btn_print", i.btn_print, " Click to print the picture above"));
+        tips.push_back(tip("info btn_print_text", i.btn_print_text, " Click to print the summary below"));
+    }
+    if (GENERAL::spiro_loaded && forms::loaded<frm_spiro>()) {
+        frm_spiro& o = *forms::loaded<frm_spiro>();
+        const char* weight = " Enter the width in pixels of the lines to be drawn";
+        const auto line = [](const char* body) {
+            return QStringLiteral(" Click to turn on or off the plotting of the line representing ") +
+                   QLatin1String(body);
+        };
+        std::vector<Tip> spiro = {
+            tip("btn_start", o.btn_start, " Press to start/stop automatic motion of the planets"),
+            tip("Text1", o.Text1, date_tip),
+            tip("lbl_date", o.lbl_date, date_tip),
+            tip("cmd_clear", o.cmd_clear, " Click to clear all spirograph lines and dots from the main window"),
+            tip("txt_line_weight", o.txt_line_weight, weight),
+            tip("Label1", o.Label1, weight),
+            tip("Label2", o.Label2, weight)};
+        const std::tuple<const char*, forms::CheckBox*, const char*> boxes[] = {
+            {"chk_mercury", &o.chk_mercury, "Mercury"}, {"chk_venus", &o.chk_venus, "Venus"},
+            {"chk_mars", &o.chk_mars, "Mars"},          {"chk_jupiter", &o.chk_jupiter, "Jupiter"},
+            {"chk_saturn", &o.chk_saturn, "Saturn"},    {"chk_uranus", &o.chk_uranus, "Uranus"},
+            {"chk_neptune", &o.chk_neptune, "Neptune"}, {"chk_pluto", &o.chk_pluto, "Pluto"},
+            {"chk_moon", &o.chk_moon, "the moon"},      {"chk_sun", &o.chk_sun, "the sun"}};
+        for (const auto& [name, box, body] : boxes) {
+            Tip t = tip(name, *box, "");
+            t.text = line(body);
+            spiro.push_back(t);
+        }
+        for (Tip t : spiro) {
+            t.control = "spiro " + t.control;
+            tips.push_back(t);
+        }
+    }
+}
 
 std::vector<Tip> every_tip()
 {
@@ -53,7 +131,7 @@ std::vector<Tip> every_tip()
     const char* zone = " Click to manually change time offset from Greenwich Mean Time";
     const char* size = " Click to change size of moons";
     const char* moon_speed = " Click to change automatic motion speed";
-    return {
+    std::vector<Tip> tips = {
         tip("Text1", f.Text1, date_tip),
         tip("lbl_date", f.lbl_date, date_tip),
         tip("txt_step", f.txt_step, speed),
@@ -111,12 +189,14 @@ std::vector<Tip> every_tip()
         tip("moons txt_angle", m.txt_angle, " Enter the angle at which to view the moons; 0 is from the plane of the "
                                             "orbits and 90 is from directly above"),
     };
+    add_side_window_tips(tips);
+    return tips;
 }
 
 void expect_tips(bool on)
 {
     for (const Tip& t : every_tip())
-        QVERIFY2(t.read() == (on ? t.text : QString()), qPrintable(t.control + QStringLiteral(": ") + t.read()));
+        QVERIFY2(t.read() == (on || t.always ? t.text : QString()), qPrintable(t.control + QStringLiteral(": ") + t.read()));
 }
 
 // What a pointer resting at `at` on `w` shows (empty: nothing).
@@ -170,6 +250,23 @@ private slots:
         QVERIFY(f.mnu_tooltip.Checked());
         expect_tips(true);
         QCOMPARE(stored(), QStringLiteral("On"));
+
+        // The side windows, once loaded since the main window was, follow too:
+        // the alignment finder loaded again by a drawing after it closed for
+        // real, the information window and the spirograph options opened and
+        // closed.
+        forms::loaded<frm_alignments>()->close();
+        QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
+        f.mnu_info_mars.action()->trigger();
+        forms::loaded<frm_info>()->close();
+        choose(f, f.mnu_options, f.mnu_spiro_controls);
+        forms::loaded<frm_spiro>()->close();
+        QVERIFY(GENERAL::alignments_loaded && GENERAL::info_loaded && GENERAL::spiro_loaded);
+        QVERIFY(forms::loaded<frm_alignments>() && forms::loaded<frm_info>() && forms::loaded<frm_spiro>());
+        choose(f, f.mnu_help, f.mnu_tooltip);
+        expect_tips(false);
+        choose(f, f.mnu_help, f.mnu_tooltip);
+        expect_tips(true);
     }
 
     void the_alignment_finder_follows_once_it_has_loaded_again()

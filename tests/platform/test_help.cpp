@@ -107,6 +107,122 @@ class TestHelp : public QObject {
         return false;
     }
 
+    // The topics F1 opens, written out from each window's design: the window's
+    // own (0: none, the contents) and those of its controls. A control not
+    // listed opens the topic of the nearest listed control around it, else its
+    // window's. Where the design names no topic for a window, it has one of
+    // ours: the moons window its Help button's, the side windows pages from 1100.
+    struct ControlTopic {
+        const char* name;
+        QWidget* control;
+        int topic;
+    };
+    struct WindowTopics {
+        int window = 0;
+        std::vector<ControlTopic> controls;
+    };
+    static WindowTopics design_topics(forms::Form& w)
+    {
+        if (auto* f = dynamic_cast<frmSolar*>(&w))
+            return {1000,
+                    {{"HScroll1", &f->HScroll1, 1050},
+                     {"Text1", &f->Text1, 1031},
+                     {"btn_Now", &f->btn_Now, 1032},
+                     {"btn_hide", &f->btn_hide, 1033},
+                     {"cmd_help", &f->cmd_help, 1000},
+                     {"btn_test", &f->btn_test, 1035},
+                     {"txt_min_dia", &f->txt_min_dia, 1037},
+                     {"txt_step", &f->txt_step, 1038},
+                     {"btn_moons", &f->btn_moons, 1047},
+                     {"chk_to_scale", &f->chk_to_scale, 1005},
+                     {"txt_scale", &f->txt_scale, 1077},
+                     {"btn_Zoom_In", &f->btn_Zoom_In, 1078},
+                     {"btn_Zoom_Out", &f->btn_Zoom_Out, 1078},
+                     {"chk_lock_scales", &f->chk_lock_scales, 1082},
+                     {"chk_planets_to_scale", &f->chk_planets_to_scale, 1079},
+                     {"txt_planets_scale", &f->txt_planets_scale, 1080},
+                     {"btn_Planets_Zoom_In", &f->btn_Planets_Zoom_In, 1081},
+                     {"btn_Planets_Zoom_Out", &f->btn_Planets_Zoom_Out, 1081},
+                     {"chk_sun_to_scale", &f->chk_sun_to_scale, 1079},
+                     {"Vscroll_Angle", &f->Vscroll_Angle, 1072},
+                     {"txt_angle", &f->txt_angle, 1072},
+                     {"Hscroll_Rotation", &f->Hscroll_Rotation, 1073},
+                     {"txt_rotation", &f->txt_rotation, 1073},
+                     {"frame_Moon_Phase", &f->frame_Moon_Phase, 1044}}};
+        if (auto* m = dynamic_cast<frm_Moonsjup*>(&w))
+            return {1047,
+                    {{"txt_step2", &m->txt_step2, 1056},
+                     {"HScroll1", &m->HScroll1, 1050},
+                     {"txt_date", &m->txt_date, 1051},
+                     {"btn_Today", &m->btn_Today, 1032},
+                     {"btn_test2", &m->btn_test2, 1057},
+                     {"btn_exit", &m->btn_exit, 1036},
+                     {"txt_moon_size", &m->txt_moon_size, 1065},
+                     {"HScroll2", &m->HScroll2, 1053},
+                     {"txt_time", &m->txt_time, 1054},
+                     {"btn_Now", &m->btn_Now, 1055},
+                     {"Command2", &m->Command2, 1047},
+                     {"btn_print", &m->btn_print, 1034},
+                     {"txt_time_zone", &m->txt_time_zone, 1062},
+                     {"chk_DST", &m->chk_DST, 1064},
+                     {"cmb_time_zone", &m->cmb_time_zone, 1061},
+                     {"VScroll1", &m->VScroll1, 1069},
+                     {"txt_angle", &m->txt_angle, 1069},
+                     {"txt_angle2", &m->txt_angle2, 1069},
+                     {"chk_labels", &m->chk_labels, 1066},
+                     {"chk_orbits", &m->chk_orbits, 1067},
+                     {"chk_mirror", &m->chk_mirror, 1068}}};
+        if (auto* g = dynamic_cast<frm_graph*>(&w))
+            return {1102, {{"Text1", &g->Text1, 1031}, {"btn_Now", &g->btn_Now, 1032}, {"HScroll1", &g->HScroll1, 1050}}};
+        if (auto* i = dynamic_cast<frm_info*>(&w))
+            return {0,
+                    {{"Text1", &i->Text1, 1087},
+                     {"Combo1", &i->Combo1, 1087},
+                     {"btn_print", &i->btn_print, 1087},
+                     {"btn_print_text", &i->btn_print_text, 1087}}};
+        if (auto* p = dynamic_cast<Page_Setup*>(&w))
+            return {1000,
+                    {{"Combo1", &p->Combo1, 1034},
+                     {"optOrientation(0)", &p->optOrientation_0, 1034},
+                     {"optOrientation(1)", &p->optOrientation_1, 1034},
+                     {"txt_percent", &p->txt_percent, 1034},
+                     {"btn_apply", &p->btn_apply, 1034},
+                     {"txt_top_margin", &p->txt_top_margin, 1034},
+                     {"UpDown_top_margin", &p->UpDown_top_margin, 1034},
+                     {"txt_left_margin", &p->txt_left_margin, 1034},
+                     {"UpDown_left_margin", &p->UpDown_left_margin, 1034},
+                     {"chk_full_width", &p->chk_full_width, 1034},
+                     {"chk_center", &p->chk_center, 1034},
+                     {"btn_set_printer", &p->btn_set_printer, 1034},
+                     {"btn_print", &p->btn_print, 1034},
+                     {"Command2", &p->Command2, 1034}}};
+        if (dynamic_cast<frm_alignments*>(&w)) return {1100, {}};
+        if (dynamic_cast<frm_spiro*>(&w)) return {1101, {}};
+        if (dynamic_cast<frm_Color*>(&w)) return {1103, {}};
+        if (dynamic_cast<frmAbout*>(&w)) return {1104, {}};
+        if (dynamic_cast<Splash*>(&w)) return {1105, {}};
+        if (dynamic_cast<frm_WordWrap*>(&w)) return {1106, {}};
+        return {-1, {}};
+    }
+    // The topic F1 on `c` should open, by the table.
+    static int expected_topic(const WindowTopics& topics, const QWidget* c)
+    {
+        for (const QWidget* p = c; p; p = p->parentWidget())
+            for (const ControlTopic& t : topics.controls)
+                if (t.control == p) return t.topic;
+        return topics.window;
+    }
+    // Lets every control with a topic of its own be asked: the scale boxes and
+    // their buttons are enabled by their check boxes, the moon phase frame shows.
+    static void reach_every_listed_control(forms::Form& w)
+    {
+        if (auto* f = dynamic_cast<frmSolar*>(&w)) {
+            QTest::mouseClick(&f->chk_to_scale, Qt::LeftButton);
+            QTest::mouseClick(&f->chk_planets_to_scale, Qt::LeftButton);
+            QTest::keyClick(f, Qt::Key_M, Qt::ControlModifier);  // "Show &Moon Phase"
+        }
+    }
+
 private slots:
     void init() { test_support::fail_on_unexpected_warnings(); }
 
@@ -145,36 +261,44 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("href=\"file")), "the help links outside its file");
     }
 
-    // F1 on each control a user can reach, in every window, opens the viewer at
-    // the control's topic (else its window's, else the contents) with that
-    // topic's heading at the top of the page.
+    // F1 on each control of every window opens the viewer at the topic the
+    // design gives it (else its window's, else the contents) with that topic's
+    // heading at the top of the page. Every control the design gives a topic is
+    // asked, also one that takes no focus or is never shown.
     void f1_on_every_control_of_every_window_shows_its_topic_heading_at_top()
     {
         Program program;
         QSet<QString> faults;  // one line for each kind of control that fails, not each control
         int asked = 0;
         for (forms::Form* w : every_window(program)) {
+            const WindowTopics topics = design_topics(*w);
+            QVERIFY2(topics.window >= 0, qPrintable(w->Caption() + ": a window the table does not know"));
             w->Show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
+            reach_every_listed_control(*w);
             QList<QWidget*> controls = w->findChildren<QWidget*>();
             controls.prepend(w);
+            QSet<const QWidget*> listed_asked;
             for (QWidget* c : controls) {
-                if (c->focusPolicy() == Qt::NoFocus || !c->isEnabled() || !c->isVisibleTo(w)) continue;
-                int expected = 0;
-                for (const QWidget* p = c; p && !expected; p = p->parentWidget())
-                    expected = p->property(forms::help_context_property).toInt();
-                if (!expected) expected = 1000;
+                const auto listed = std::find_if(topics.controls.begin(), topics.controls.end(),
+                                                 [c](const ControlTopic& t) { return t.control == c; });
+                const bool is_listed = listed != topics.controls.end();
+                if (!is_listed && (c->focusPolicy() == Qt::NoFocus || !c->isEnabled() || !c->isVisibleTo(w)))
+                    continue;
+                const int expected = expected_topic(topics, c);
                 QTest::keyClick(c, Qt::Key_F1);
                 ++asked;
-                const QString where = w->Caption() + " / " + c->metaObject()->className();
+                if (is_listed) listed_asked << c;
+                const QString where = w->Caption() + " / " +
+                                      (is_listed ? QString::fromLatin1(listed->name) : c->metaObject()->className());
                 QWidget* viewer = platform::help_viewer();
                 if (!viewer) {
                     faults << where + ": no viewer";
                     continue;
                 }
                 auto* page = viewer->findChild<QTextBrowser*>(QStringLiteral("help_page"));
-                const QString topic = QString::number(expected);
-                if (page->source().fragment() != topic && !(expected == 1000 && page->source().fragment().isEmpty())) {
+                const QString topic = QString::number(expected ? expected : 1000);
+                if (page->source().fragment() != topic && !(topic == "1000" && page->source().fragment().isEmpty())) {
                     faults << where + ": opened " + page->source().fragment() + ", not " + topic;
                     continue;
                 }
@@ -182,6 +306,8 @@ private slots:
                 if (!top.blockFormat().headingLevel() || !has_anchor(top, topic))
                     faults << where + ": topic " + topic + " opens at \"" + top.text() + "\"";
             }
+            for (const ControlTopic& t : topics.controls)
+                if (!listed_asked.contains(t.control)) faults << w->Caption() + " / " + t.name + ": not asked";
         }
         QVERIFY(asked > 50);
         QStringList lines = faults.values();
