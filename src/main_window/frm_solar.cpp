@@ -12,10 +12,10 @@
 #include "info_print/print_text.h"
 #include "moons/frm_moonsjup.h"
 #include "orrery/orbital_model.h"
+#include "platform/clock.h"
 #include "platform/regional.h"
 #include "shared/general.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QMenuBar>
 
@@ -362,7 +362,7 @@ void frmSolar::Form_Load()
     setLeft(forms::Screen::Width() / 2 - Width() / 2);
     setTop(forms::Screen::Height() / 2 - Height() / 2);
     forms::DoEvents();
-    Text1.setText(platform::general_date(QDateTime::currentDateTime()));
+    Text1.setText(platform::general_date(platform::now()));
     forms::DoEvents();
 
     HScroll1.setMax(static_cast<int>(orbital_model::max_day_number));

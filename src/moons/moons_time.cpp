@@ -76,8 +76,9 @@ void frm_Moonsjup::btn_Now_Click()
 {
     set_today();
     forms::DoEvents();
-    txt_time.setText(platform::long_time(QTime::currentTime()));
-    const QTime shown = platform::parse_time(txt_time.Text()).value_or(QTime::currentTime());
+    const QTime now = platform::now().time();
+    txt_time.setText(platform::long_time(now));
+    const QTime shown = platform::parse_time(txt_time.Text()).value_or(now);
     minute_of_day = static_cast<float>(minutes_of(shown));
     HScroll2.setValue(static_cast<int>(forms::round_even(minute_of_day)));
     plot_moons();

@@ -3,6 +3,7 @@
 // day and at a time of their choosing.
 
 #include <QDate>
+#include <QDateTime>
 #include <functional>
 
 namespace platform {
@@ -15,5 +16,8 @@ void set_today(std::function<QDate()> calendar);
 double time_of_day();
 // Replaces the clock (an empty function restores the system's).
 void set_time_of_day(std::function<double()> clock);
+
+// The calendar's day at the clock's time.
+QDateTime now();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "main_window/frm_solar.h"
 #include "orrery/orbital_model.h"
 #include "shared/body_table.h"
+#include "support/calendar.h"
 #include "support/design.h"
 #include "support/main_window.h"
 #include "support/warnings.h"
@@ -227,6 +228,9 @@ private slots:
         QFETCH(int, body);
         QFETCH(QString, box);
         QFETCH(QColor, colour);
+        // A day on which no control covers a body's place: the window is
+        // small, and on some days the date bar or a box hides a dot.
+        const CalendarOn calendar(QDate(2020, 6, 1));
         frmSolar& f = start();
         frm_spiro& o = open_options(f);
         // Only the row's box ticked, in fat dots, so no other dot can take its pixel.
@@ -260,6 +264,7 @@ private slots:
         const QImage img = drawing(f);
         const QPoint dot = pixel_of(at.x(), at.y());
         QVERIFY2(img.rect().contains(dot), "the dot lies outside the window");
+        QVERIFY2(!f.client().childAt(dot), "a control covers the dot");
         QCOMPARE(img.pixelColor(dot), colour);
         if (body != body::Moon) {
             const QPointF around = centre + offset_of(body);

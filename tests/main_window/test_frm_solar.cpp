@@ -13,6 +13,7 @@
 #include "platform/help.h"
 #include "platform/settings.h"
 #include "shared/body_table.h"
+#include "support/calendar.h"
 #include "support/program.h"
 #include "support/warnings.h"
 
@@ -156,6 +157,9 @@ private slots:
 
     void starts_on_today_centred_at_its_design_size()
     {
+        // A second before midnight: the day is still the calendar's.
+        const CalendarOn calendar(QDate(2031, 7, 9));
+        const ClockAt clock(QTime(23, 59, 59));
         frmSolar& f = start();
         QVERIFY(f.Visible());
         QCOMPARE(f.Caption(), QStringLiteral("Orvantis"));
@@ -165,13 +169,13 @@ private slots:
         QCOMPARE(f.Height(), 7300.0f);
         QCOMPARE(f.Left(), forms::Screen::Width() / 2 - 4000);
         QCOMPARE(f.Top(), forms::Screen::Height() / 2 - 3650);
-        const double today = orbital_model::date_to_day_number(QDate::currentDate());
+        const double today = orbital_model::date_to_day_number(QDate(2031, 7, 9));
         QCOMPARE(GENERAL::day_number, today);
         QCOMPARE(f.HScroll1.Value(), int(today));
         QCOMPARE(f.HScroll1.Min(), -29769);
         QCOMPARE(f.HScroll1.Max(), 32691);
         QCOMPARE(f.HScroll1.LargeChange(), 7);
-        QCOMPARE(f.Text1.Text(), orbital_model::day_to_date_text(today));
+        QCOMPARE(f.Text1.Text(), QStringLiteral("7/9/2031"));
         QCOMPARE(f.rotation, std::int16_t(180));
         QVERIFY(f.mnu_orbits.Checked());
         QVERIFY(f.mnu_labels.Checked());

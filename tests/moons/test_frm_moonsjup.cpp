@@ -4,9 +4,9 @@
 #include "moons/moon_model.h"
 #include "moons/time_zones.h"
 #include "orrery/orbital_model.h"
-#include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/regional.h"
+#include "support/calendar.h"
 #include "support/design.h"
 #include "support/files.h"
 #include "support/program.h"
@@ -90,14 +90,6 @@ void pick(forms::ComboBox& combo, int row)
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
 }
-
-// The calendar held on a day for as long as it lives.
-struct CalendarOn {
-    explicit CalendarOn(QDate day) { platform::set_today([day] { return day; }); }
-    ~CalendarOn() { platform::set_today({}); }
-    CalendarOn(const CalendarOn&) = delete;
-    CalendarOn& operator=(const CalendarOn&) = delete;
-};
 
 }  // namespace
 
@@ -502,12 +494,14 @@ private slots:
     {
         frm_Moonsjup& f = shown();
         set_date_2000(f);
+        const CalendarOn calendar(QDate(2031, 7, 9));
+        const ClockAt clock(QTime(13, 47, 30));
         QTest::mouseClick(&f.btn_Today, Qt::LeftButton);
-        QCOMPARE(f.txt_date.Text(), platform::short_date(QDate::currentDate()));
+        QCOMPARE(f.txt_date.Text(), QStringLiteral("7/9/2031"));
         QCOMPARE(f.txt_time.Text(), QStringLiteral("12:00:00 AM"));
         QTest::mouseClick(&f.btn_Now, Qt::LeftButton);
-        const QTime now = QTime::currentTime();
-        QVERIFY(qAbs(f.HScroll2.Value() - (now.hour() * 60 + now.minute())) <= 1);
+        QCOMPARE(f.txt_time.Text(), QStringLiteral("1:47:00 PM"));  // the bar rewrites it without seconds
+        QCOMPARE(f.HScroll2.Value(), 13 * 60 + 47);
         QVERIFY(moons_follow_the_model(f));
     }
 
