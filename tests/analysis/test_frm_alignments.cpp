@@ -9,6 +9,7 @@
 #include "main_window/panel_driver.h"
 #include "orrery/orbital_model.h"
 #include "support/design.h"
+#include "support/side_window_tips.h"
 #include "support/program.h"
 #include "support/warnings.h"
 
@@ -575,33 +576,7 @@ private slots:
     {
         frmSolar& f = start_main_window();
         frm_alignments& finder = open_finder(f, QStringLiteral("8/25/1996"));
-        const QString tolerance = QStringLiteral(
-            " Enter the minimum number of degrees between planets to still consider them aligned");
-        const QString date = QStringLiteral(" Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)");
-        const std::vector<Tip> tips = {
-            tip("btn_alignment", finder.btn_alignment,
-                QStringLiteral(" Searches for alignments on the date shown on the main window")),
-            tip("btn_clear_list", finder.btn_clear_list, QStringLiteral(" Clears the list below of all entries")),
-            tip("chk_alignments", finder.chk_alignments,
-                QStringLiteral(" Toggles whether to find alignments during automatic motion")),
-            tip("chk_alignments_3", finder.chk_alignments_3,
-                QStringLiteral(" Check box to only find alignments that include at least three or more planets "
-                               "other than the reference body")),
-            tip("chk_both_sides", finder.chk_both_sides,
-                QStringLiteral(" Check box to consider planets aligned on opposite sides of the reference body as "
-                               "aligned")),
-            tip("chk_draw_lines", finder.chk_draw_lines,
-                QStringLiteral(" Toggles whether to draw lines between aligned planets on the main window")),
-            tip("List1", finder.List1,
-                QStringLiteral(" Aligned planets appear here; planets in the same set are connected by lines")),
-            tip("opt_earth", finder.opt_earth, QStringLiteral(" Click to set alignment reference body to Earth")),
-            tip("opt_sun", finder.opt_sun, QStringLiteral(" Click to set alignment reference body to the Sun")),
-            tip("txt_tolerance", finder.txt_tolerance, tolerance),
-            tip("Label1", finder.Label1, tolerance),
-            tip("btn_start", finder.btn_start, QStringLiteral(" Press to start/stop automatic motion of the planets")),
-            tip("Text1", finder.Text1, date),
-            tip("lbl_date", finder.lbl_date, date),
-        };
+        const std::vector<Tip> tips = finder_tips(finder);
         QVERIFY(f.mnu_tooltip.Checked());
         QString wrong = tip_differences(tips, true);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

@@ -8,6 +8,7 @@
 #include "shared/body_table.h"
 #include "support/calendar.h"
 #include "support/design.h"
+#include "support/side_window_tips.h"
 #include "support/main_window.h"
 #include "support/warnings.h"
 
@@ -484,32 +485,7 @@ private slots:
         frmSolar& f = start();
         f.mnu_tooltip.setChecked(true);
         frm_spiro& o = open_options(f);
-        const QString date = QStringLiteral(" Enter a date between 2/23/1915 and 2/25/2086 (mm/dd/yyyy format)");
-        const QString weight = QStringLiteral(" Enter the width in pixels of the lines to be drawn");
-        const auto line_of = [](const char* body) {
-            return QStringLiteral(" Click to turn on or off the plotting of the line representing ") +
-                   QLatin1String(body);
-        };
-        const std::vector<Tip> tips = {
-            tip("btn_start", o.btn_start, QStringLiteral(" Press to start/stop automatic motion of the planets")),
-            tip("Text1", o.Text1, date),
-            tip("lbl_date", o.lbl_date, date),
-            tip("cmd_clear", o.cmd_clear,
-                QStringLiteral(" Click to clear all spirograph lines and dots from the main window")),
-            tip("chk_mercury", o.chk_mercury, line_of("Mercury")),
-            tip("chk_venus", o.chk_venus, line_of("Venus")),
-            tip("chk_mars", o.chk_mars, line_of("Mars")),
-            tip("chk_jupiter", o.chk_jupiter, line_of("Jupiter")),
-            tip("chk_saturn", o.chk_saturn, line_of("Saturn")),
-            tip("chk_uranus", o.chk_uranus, line_of("Uranus")),
-            tip("chk_neptune", o.chk_neptune, line_of("Neptune")),
-            tip("chk_pluto", o.chk_pluto, line_of("Pluto")),
-            tip("chk_moon", o.chk_moon, line_of("the moon")),
-            tip("chk_sun", o.chk_sun, line_of("the sun")),
-            tip("txt_line_weight", o.txt_line_weight, weight),
-            tip("Label1", o.Label1, weight),
-            tip("Label2", o.Label2, weight),
-        };
+        const std::vector<Tip> tips = spiro_tips(o);
         QString wrong = tip_differences(tips, true);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         for (const bool on : {false, true}) {

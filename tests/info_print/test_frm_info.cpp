@@ -5,6 +5,7 @@
 #include "main_window/frm_solar.h"
 #include "platform/help.h"
 #include "support/main_window.h"
+#include "support/pick.h"
 #include "support/warnings.h"
 
 #include <QAbstractItemView>
@@ -93,18 +94,6 @@ class TestFrmInfo : public QObject {
         if (!info) qFatal("the information window is not loaded");
         if (!QTest::qWaitForWindowActive(info)) qWarning("information window not active");
         return *info;
-    }
-
-    // Opens the chooser's list with a click on its arrow and picks an entry with the keys.
-    static void pick(forms::ComboBox& combo, int row)
-    {
-        QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(combo.width() - 8, combo.height() / 2));
-        QAbstractItemView* list = combo.view();
-        QTRY_VERIFY(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_VERIFY(!list->isVisible());
     }
 
     // The picture as Image1 shows it on the screen.

@@ -10,6 +10,7 @@
 #include "moons/frm_moonsjup.h"
 #include "platform/settings.h"
 #include "support/main_window.h"
+#include "support/side_window_tips.h"
 #include "support/warnings.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QToolTip>
 #include <QtTest>
 #include <functional>
-#include <tuple>
 
 using test_support::choose;
 using test_support::Program;
@@ -49,31 +49,12 @@ const char* const date_tip = " Enter a date between 2/23/1915 and 2/25/2086 (mm/
 // have loaded once since the main window did.
 void add_side_window_tips(std::vector<Tip>& tips)
 {
-    if (GENERAL::alignments_loaded && forms::loaded<frm_alignments>()) {
-        frm_alignments& a = *forms::loaded<frm_alignments>();
-        const char* tolerance = " Enter the minimum number of degrees between planets to still consider them aligned";
-        for (Tip t : std::initializer_list<Tip>{
-                 tip("btn_alignment", a.btn_alignment, " Searches for alignments on the date shown on the main window"),
-                 tip("btn_clear_list", a.btn_clear_list, " Clears the list below of all entries"),
-                 tip("chk_alignments", a.chk_alignments, " Toggles whether to find alignments during automatic motion"),
-                 tip("chk_alignments_3", a.chk_alignments_3, " Check box to only find alignments that include at least "
-                                                             "three or more planets other than the reference body"),
-                 tip("chk_both_sides", a.chk_both_sides, " Check box to consider planets aligned on opposite sides of "
-                                                         "the reference body as aligned"),
-                 tip("chk_draw_lines", a.chk_draw_lines,
-                     " Toggles whether to draw lines between aligned planets on the main window"),
-                 tip("List1", a.List1, " Aligned planets appear here; planets in the same set are connected by lines"),
-                 tip("opt_earth", a.opt_earth, " Click to set alignment reference body to Earth"),
-                 tip("opt_sun", a.opt_sun, " Click to set alignment reference body to the Sun"),
-                 tip("txt_tolerance", a.txt_tolerance, tolerance),
-                 tip("Label1", a.Label1, tolerance),
-                 tip("btn_start", a.btn_start, " Press to start/stop automatic motion of the planets"),
-                 tip("Text1", a.Text1, date_tip),
-                 tip("lbl_date", a.lbl_date, date_tip)}) {
-            t.control = "finder " + t.control;
-            tips.push_back(t);
-        }
-    }
+    const auto add = [&tips](const char* window, const std::vector<test_support::Tip>& side) {
+        for (const test_support::Tip& t : side)
+            tips.push_back({QLatin1String(window) + QLatin1String(t.control), t.read, t.text});
+    };
+    if (GENERAL::alignments_loaded && forms::loaded<frm_alignments>())
+        add("finder ", test_support::finder_tips(*forms::loaded<frm_alignments>()));
     if (GENERAL::info_loaded && forms::loaded<frm_info>()) {
         frm_info& i = *forms::loaded<frm_info>();
         const QString body = GENERAL::info_body;
@@ -88,37 +69,8 @@ void add_side_window_tips(std::vector<Tip>& tips)
         tips.push_back(tip("info btn_print", i.btn_print, " Click to print the picture above"));
         tips.push_back(tip("info btn_print_text", i.btn_print_text, " Click to print the summary below"));
     }
-    if (GENERAL::spiro_loaded && forms::loaded<frm_spiro>()) {
-        frm_spiro& o = *forms::loaded<frm_spiro>();
-        const char* weight = " Enter the width in pixels of the lines to be drawn";
-        const auto line = [](const char* body) {
-            return QStringLiteral(" Click to turn on or off the plotting of the line representing ") +
-                   QLatin1String(body);
-        };
-        std::vector<Tip> spiro = {
-            tip("btn_start", o.btn_start, " Press to start/stop automatic motion of the planets"),
-            tip("Text1", o.Text1, date_tip),
-            tip("lbl_date", o.lbl_date, date_tip),
-            tip("cmd_clear", o.cmd_clear, " Click to clear all spirograph lines and dots from the main window"),
-            tip("txt_line_weight", o.txt_line_weight, weight),
-            tip("Label1", o.Label1, weight),
-            tip("Label2", o.Label2, weight)};
-        const std::tuple<const char*, forms::CheckBox*, const char*> boxes[] = {
-            {"chk_mercury", &o.chk_mercury, "Mercury"}, {"chk_venus", &o.chk_venus, "Venus"},
-            {"chk_mars", &o.chk_mars, "Mars"},          {"chk_jupiter", &o.chk_jupiter, "Jupiter"},
-            {"chk_saturn", &o.chk_saturn, "Saturn"},    {"chk_uranus", &o.chk_uranus, "Uranus"},
-            {"chk_neptune", &o.chk_neptune, "Neptune"}, {"chk_pluto", &o.chk_pluto, "Pluto"},
-            {"chk_moon", &o.chk_moon, "the moon"},      {"chk_sun", &o.chk_sun, "the sun"}};
-        for (const auto& [name, box, body] : boxes) {
-            Tip t = tip(name, *box, "");
-            t.text = line(body);
-            spiro.push_back(t);
-        }
-        for (Tip t : spiro) {
-            t.control = "spiro " + t.control;
-            tips.push_back(t);
-        }
-    }
+    if (GENERAL::spiro_loaded && forms::loaded<frm_spiro>())
+        add("spiro ", test_support::spiro_tips(*forms::loaded<frm_spiro>()));
 }
 
 std::vector<Tip> every_tip()

@@ -9,6 +9,7 @@
 #include "support/calendar.h"
 #include "support/design.h"
 #include "support/files.h"
+#include "support/pick.h"
 #include "support/program.h"
 #include "support/stack_watch.h"
 #include "support/warnings.h"
@@ -78,18 +79,6 @@ bool moons_follow_the_model(const frm_Moonsjup& f, std::optional<double> zone = 
 }
 
 QPointF centre(const forms::Shape& s) { return {s.Left() + s.Width() / 2, s.Top() + s.Height() / 2}; }
-
-// Opens a combo box's list with a click on its arrow and picks an entry with the keys.
-void pick(forms::ComboBox& combo, int row)
-{
-    QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(combo.width() - 8, combo.height() / 2));
-    QAbstractItemView* list = combo.view();
-    QTRY_VERIFY(list->isVisible());
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
-}
 
 }  // namespace
 
