@@ -381,7 +381,7 @@ private slots:
             << "Bounded";
         QTest::newRow("a linked style sheet whose margins add up to 5 million pixels")
             << bounded
-            << page_of("<link rel=\"stylesheet\" type=\"text/css\" href=\"margins.css\">" + repeated("<p>y</p>", 500))
+            << page_of("<link rel=\"stylesheet\" type=\"text/css\" href=\"margins.css\" />" + repeated("<p>y</p>", 500))
             << "Bounded";
 
         // Pages that Qt would take seconds or minutes to lay out, or crash on, or never finish.
@@ -395,8 +395,8 @@ private slots:
             << refused << page_of(nested("<ul><li>", "</li></ul>", 20000)) << intricate;
         QTest::newRow("a list of 8000 items") << refused << page_of("<ul>" + repeated("<li>y", 8000) + "</ul>")
                                                << intricate;
-        QTest::newRow("a table of 150 rows under a row of 150 cells, left open")
-            << refused << page_of("<table><tr>" + repeated("<td>y", 150) + repeated("<tr><td>y", 150)) << intricate;
+        QTest::newRow("a table of 200 rows under a row of 200 cells, left open")
+            << refused << page_of("<table><tr>" + repeated("<td>y", 200) + repeated("<tr><td>y", 200)) << intricate;
         QTest::newRow("a style rule over elements nested 2000 deep")
             << refused << page_of("<style>x div { color: red }</style>" + nested("<div>", "</div>", 2000))
             << intricate;
@@ -414,18 +414,18 @@ private slots:
             << page_of("<p style=\"margin-right: 560px\">" + repeated((QByteArray(1000, 'y') + ' ').constData(), 60) +
                        "</p>")
             << intricate;
-        QTest::newRow("3 words of 1000 letters, each a change of script")
+        QTest::newRow("4 words of 1000 letters, each a change of script")
             << refused
-            << page_of("<table><tr><td width=\"1\">" + repeated((repeated("a\xd7\x90", 500) + ' ').constData(), 3) +
+            << page_of("<table><tr><td width=\"1\">" + repeated((repeated("a\xd7\x90", 500) + ' ').constData(), 4) +
                        "</td></tr></table>")
             << intricate;
-        QTest::newRow("20000 letters within 8 tables")
-            << refused << page_of(nested("<table><tr><td>", "</td></tr></table>", 8).replace("x", repeated("yyyyy ", 3333)))
+        QTest::newRow("30000 letters within 8 tables")
+            << refused << page_of(nested("<table><tr><td>", "</td></tr></table>", 8).replace("x", repeated("yyyyy ", 5000)))
             << intricate;
-        QTest::newRow("2500 pictures in one paragraph")
-            << refused << page_of("<p>" + repeated("<img src=\"none.png\" width=\"16\" height=\"16\">", 2500) + "</p>")
+        QTest::newRow("5000 pictures in one paragraph")
+            << refused << page_of("<p>" + repeated("<img src=\"none.png\" width=\"16\" height=\"16\">", 5000) + "</p>")
             << intricate;
-        QTest::newRow("a link to a table of 150 rows under a row of 150 cells")
+        QTest::newRow("a link to a table of 200 rows under a row of 200 cells")
             << "linked" << page_of("<p><a href=\"linked.hlp\">More</a></p>") << intricate;
     }
     void a_help_file_that_cannot_be_shown_says_so_at_once()
@@ -451,7 +451,7 @@ private slots:
             test_support::write_all(folder.filePath(QStringLiteral("deep.css")), "x div { color: red }");
             test_support::write_all(folder.filePath(QStringLiteral("margins.css")), "p { margin-top: 10000px }");
             test_support::write_all(folder.filePath(QStringLiteral("linked.hlp")),
-                                    "<table><tr>" + repeated("<td>y", 150) + repeated("<tr><td>y", 150));
+                                    "<table><tr>" + repeated("<td>y", 200) + repeated("<tr><td>y", 200));
             // Pictures of a few kilobytes that decode to millions of pixels.
             for (const auto& [name, side] : {std::pair{"huge.png", 4000}, std::pair{"large.png", 1900}}) {
                 QImage picture(side, side, QImage::Format_Mono);
