@@ -9,14 +9,17 @@
 //                               writes to FILE the longest page HEAD PART... TAIL
 //                               that the viewer shows: the worst of its kind
 //
-// Prints, for each file, the seconds of processor time and whether the viewer
-// refused it. Run it on the offscreen platform (the default) or on a display.
+// Prints, for each file, the seconds of processor time and the height of the
+// page laid out, and whether the viewer refused it (for a bare browser, what
+// the viewer's estimate says). Run it on the offscreen platform (the default)
+// or on a display.
 
 #include "platform/help.h"
 #include "platform/help_page.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -64,9 +67,8 @@ int main(int argc, char** argv)
     const bool bare = !files.isEmpty() && files.first() == QLatin1String("--bare");
     if (bare) files.removeFirst();
     for (const QString& file : files) {
-        const double start = processor_seconds();
         QString verdict;
-        double height = 0;
+        double seconds = 0, height = 0;
         if (bare) {
             QFile f(file);
             if (!f.open(QIODevice::ReadOnly)) continue;
@@ -74,7 +76,13 @@ int main(int argc, char** argv)
             QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
             if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
             const QString text = decoder.decode(bytes);
+            // The estimate stops once past the most shown.
             const platform::PageWork work = platform::estimate_page_work(text);
+            verdict = QStringLiteral("(estimated %1 s, %2 px high%3)")
+                          .arg(work.micros / 1e6, 0, 'f', 3)
+                          .arg(work.height, 0, 'f', 0)
+                          .arg(platform::can_show(work) ? QString() : QStringLiteral(": refused"));
+            const double start = processor_seconds();
             QTextBrowser page;
             QFont reading = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
             if (reading.pointSizeF() < 10) reading.setPointSizeF(10);
@@ -83,19 +91,17 @@ int main(int argc, char** argv)
             page.show();
             page.setHtml(text);
             height = finish(page);
-            verdict = QStringLiteral("estimate %1 s %2 px%3")
-                          .arg(work.micros / 1e6, 0, 'f', 3)
-                          .arg(work.height, 0, 'f', 0)
-                          .arg(platform::can_show(work) ? QString() : QStringLiteral(" (refused)"));
+            seconds = processor_seconds() - start;
         } else {
-            platform::show_help(file, 1000);
+            const double start = processor_seconds();
+            platform::show_help(QFileInfo(file).absoluteFilePath(), 1000);
             auto* page = platform::help_viewer()->findChild<QTextBrowser*>(QStringLiteral("help_page"));
             height = finish(*page);
+            seconds = processor_seconds() - start;
             verdict = page->toPlainText().contains(QLatin1String("too intricate")) ? QStringLiteral("refused")
                                                                                     : QStringLiteral("shown");
         }
-        const double seconds = processor_seconds() - start;
-        std::printf("%8.3f s  %-9s %10.0f px  %s\n", seconds, qPrintable(verdict), height, qPrintable(file));
+        std::printf("%8.3f s %10.0f px high  %s  %s\n", seconds, height, qPrintable(file), qPrintable(verdict));
         std::fflush(stdout);
     }
     return 0;

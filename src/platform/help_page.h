@@ -63,7 +63,8 @@ bool add_style_sheet(PageWork& page, QStringView css);
 
 // The most estimated work shown: half a second, so that F1 shows the page
 // (or refuses it) within a second with its pictures. Far above a real help
-// file: the program's own estimates at a few hundredths of that.
+// file: the program's own estimates at a quarter of that, and lays out in a
+// twentieth.
 inline constexpr double most_page_micros = 500'000;
 
 // The tallest page shown: half the height at which Qt's layout stops
