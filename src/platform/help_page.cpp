@@ -502,16 +502,17 @@ private:
     }
 
     // A length attribute in pixels, as Qt reads it (a number, or for some a
-    // percentage of `whole`); past reason beyond any a page needs.
+    // percentage of `whole`), or -1 for one Qt does not read as a length; past
+    // reason beyond any a page needs.
     double length_attribute(const QString& value, double whole)
     {
         bool ok = false;
         double pixels = value.toDouble(&ok);
         if (!ok) {
             const QStringView v = QStringView(value).trimmed();
-            if (!v.endsWith(u'%')) return 0;
+            if (whole == 0 || !v.endsWith(u'%')) return -1;
             pixels = v.chopped(1).toDouble(&ok) / 100 * whole;
-            if (!ok) return 0;
+            if (!ok) return -1;
         }
         if (!within_reason(pixels)) work.micros = past_reason;
         return std::abs(pixels);
@@ -624,11 +625,11 @@ private:
                 e.keeps_space = e.keeps_space || s.keeps_space;
                 work.height += s.vertical;
             } else if (e.name == u"table") {
-                if (a.key == u"border") border = length_attribute(a.value, 0);
-                else if (a.key == u"cellspacing") spacing = length_attribute(a.value, 0);
-                else if (a.key == u"cellpadding") padding = length_attribute(a.value, 0);
+                if (a.key == u"border") border = std::max(0.0, length_attribute(a.value, 0));
+                else if (a.key == u"cellspacing") spacing = std::max(0.0, length_attribute(a.value, 0));
+                else if (a.key == u"cellpadding") padding = std::max(0.0, length_attribute(a.value, 0));
                 else if (a.key == u"width") length_attribute(a.value, most_length);
-                else if (a.key == u"height") work.height += length_attribute(a.value, most_length);
+                else if (a.key == u"height") work.height += std::max(0.0, length_attribute(a.value, most_length));
             } else if ((e.name == u"td" || e.name == u"th" || e.name == u"hr") && a.key == u"width") {
                 length_attribute(a.value, most_length);
             }
@@ -637,7 +638,8 @@ private:
         work.height += 2 * border + spacing;
     }
 
-    // A picture's height, from its attributes or else the most a picture may measure.
+    // A picture's height, from its attributes or else the most a picture may
+    // measure (an attribute Qt does not read as a length counts as none).
     void picture(const Open& e, const std::vector<Attribute>& attributes)
     {
         double width = -1, height = -1;
