@@ -197,6 +197,7 @@ private:
         return QPixmap::fromImage(image);
     }
 
+    // Within the pixels the page has left, and no taller than its estimate allowed for.
     bool fits(const QSize& size) const
     {
         return qint64(size.width()) * size.height() <= pixels_left && size.height() <= most_picture_height &&

@@ -414,7 +414,7 @@ private slots:
             << page_of("<p style=\"margin-right: 560px\">" + repeated((QByteArray(1000, 'y') + ' ').constData(), 60) +
                        "</p>")
             << intricate;
-        QTest::newRow("4 words of 1000 letters, each a change of script")
+        QTest::newRow("4 words of 1000 letters alternating Latin and Hebrew")
             << refused
             << page_of("<table><tr><td width=\"1\">" + repeated((repeated("a\xd7\x90", 500) + ' ').constData(), 4) +
                        "</td></tr></table>")
