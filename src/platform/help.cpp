@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
@@ -49,7 +50,7 @@ QString page_text(const QByteArray& bytes)
 // Why a page cannot be shown, or nothing when it can.
 QString trouble_with_page(const QString& file, const PageWork& work)
 {
-    if (work.micros <= most_page_micros) return {};
+    if (can_show(work)) return {};
     return QStringLiteral("<p>The help file <b>%1</b> is too intricate to lay out in reasonable time and cannot be shown.</p>")
         .arg(file.toHtmlEscaped());
 }
@@ -80,6 +81,9 @@ QPixmap missing_picture()
 // to (a picture, a style sheet, another page) as boundedly as the file itself.
 class HelpBrowser final : public QTextBrowser {
 public:
+    // The height of a line of the page's normal text.
+    double line_height() const { return QFontMetricsF(font()).lineSpacing(); }
+
     // A file changed since it was shown is shown anew.
     void take_file(const QUrl& url, const QString& text, const PageWork& work)
     {
@@ -153,7 +157,7 @@ private:
         const SmallFileRead read = read_small_file(path, most_help_bytes);
         if (read.status != SmallFileRead::ok) return {};
         const QString text = page_text(read.bytes);
-        const PageWork work = estimate_page_work(text);
+        const PageWork work = estimate_page_work(text, line_height());
         if (QString trouble = trouble_with_page(path, work); !trouble.isEmpty()) return trouble;
         page_work = work;
         return text;
@@ -175,30 +179,36 @@ private:
         return bytes;
     }
 
-    // The picture, if its size fits the page's allowance; else the mark of a
-    // missing one. The size is read from the file's header before any pixel is.
+    // The picture, if its size fits the page's allowance and its height what
+    // the page's estimate allowed for; else the mark of a missing one. The size
+    // is read from the file's header before any pixel is.
     QPixmap picture(QByteArray bytes)
     {
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
         const QSize size = reader.size();
-        if (size.isEmpty() || qint64(size.width()) * size.height() > pixels_left) return missing_picture();
+        if (size.isEmpty() || !fits(size)) return missing_picture();
         // A header that understates the picture does not take more than the allowance either.
         reader.setAllocationLimit(int(pixels_left * 4 / (1024 * 1024)) + 1);
         const QImage image = reader.read();
         const qint64 pixels = qint64(image.width()) * image.height();
-        if (image.isNull() || pixels > pixels_left) return missing_picture();
+        if (image.isNull() || !fits(image.size())) return missing_picture();
         pixels_left -= pixels;
         return QPixmap::fromImage(image);
     }
 
-    // The style sheet, if its rules leave the page's layout within reason; else none.
+    // Within the pixels the page has left, and no taller than its estimate allowed for.
+    bool fits(const QSize& size) const
+    {
+        return qint64(size.width()) * size.height() <= pixels_left && size.height() <= most_picture_height &&
+               size.height() <= qint64(size.width()) * most_picture_aspect;
+    }
+
+    // The style sheet, if with it the page can still be laid out in reason; else none.
     QString style_sheet(const QByteArray& bytes)
     {
         const QString css = QString::fromUtf8(bytes);
-        const double added = count_style_rules(css) * page_work.per_style_rule;
-        if (page_work.micros + added > most_page_micros) return QLatin1String("");
-        page_work.micros += added;
+        if (!add_style_sheet(page_work, css)) return QLatin1String("");
         return css;
     }
 
@@ -318,7 +328,7 @@ public:
         PageWork work;
         if (trouble.isEmpty()) {
             text = page_text(read.bytes);
-            work = estimate_page_work(text);
+            work = estimate_page_work(text, browser->line_height());
             trouble = trouble_with_page(file, work);
         }
         if (!trouble.isEmpty()) {

@@ -15,6 +15,7 @@
 #include "main_window/splash.h"
 #include "moons/frm_moonsjup.h"
 #include "platform/help.h"
+#include "platform/help_page.h"
 #include "support/main_window.h"
 #include "support/bounds.h"
 #include "support/files.h"
@@ -27,6 +28,9 @@
 #include <QPushButton>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
@@ -423,24 +427,45 @@ private slots:
     {
         return repeated(open, depth) + "x" + repeated(close, depth);
     }
-    // The pixels of the pictures the page decoded.
-    static qint64 pixels_shown(QTextBrowser& page)
+    // The pictures the page decoded: each one's name and size.
+    static QList<std::pair<QString, QSize>> pictures_shown(QTextBrowser& page)
     {
-        qint64 pixels = 0;
+        QList<std::pair<QString, QSize>> pictures;
         for (QTextBlock b = page.document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 if (const QTextFormat f = it.fragment().charFormat(); f.isImageFormat()) {
-                    const QVariant picture =
-                        page.document()->resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name()));
-                    const QSize size = picture.value<QPixmap>().size();
-                    pixels += qint64(size.width()) * size.height();
+                    const QString name = f.toImageFormat().name();
+                    const QVariant picture = page.document()->resource(QTextDocument::ImageResource, QUrl(name));
+                    pictures.append({name, picture.value<QPixmap>().size()});
                 }
-        return pixels;
+        return pictures;
+    }
+    // Where the page links to `href`, in the view's coordinates.
+    static QPoint link_to(QTextBrowser& page, const QString& href)
+    {
+        for (QTextBlock b = page.document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorHref() == href) {
+                    QTextCursor at(page.document());
+                    at.setPosition(it.fragment().position() + 1);
+                    return page.cursorRect(at).center();
+                }
+        return {};
+    }
+    // Lays the page out to its end and draws it, as the viewer goes on to do
+    // once the first screenful is shown.
+    static void finish_page(QTextBrowser& page)
+    {
+        (void)page.document()->size();
+        page.window()->repaint();
     }
 
     // Whatever lies at the help file's place, and whatever it refers to, Help
-    // answers at once: the page, or one line saying why there is none; and
-    // what the page refers to is read as boundedly as the file.
+    // answers within a second of processor time: the page, or one line saying
+    // why there is none; and what the page refers to is read as boundedly as
+    // the file. A page that is refused takes one to three seconds to lay out
+    // where it can (a page far past the limit would not notice the limit
+    // raised), or else would never be laid out.
     void a_help_file_that_cannot_be_shown_says_so_at_once_data()
     {
         QTest::addColumn<QString>("kind");
@@ -466,12 +491,26 @@ private slots:
         QTest::newRow("three pictures of 1900 by 1900 pixels")
             << bounded << page_of("<p><img src=\"large.png?1\"><p><img src=\"large.png?2\"><p><img src=\"large.png?3\">")
             << "Bounded";
+        QTest::newRow("five pictures of nearly 2 MB each")
+            << bounded
+            << page_of("<p><img src=\"noise.png?1\"><img src=\"noise.png?2\"><img src=\"noise.png?3\">"
+                       "<img src=\"noise.png?4\"><img src=\"noise.png?5\"></p>")
+            << "Bounded";
+        // Pictures that Qt would make taller than the page's estimate allowed for.
+        QTest::newRow("900 pictures of 800 by 8000 pixels")
+            << bounded << page_of(repeated("<img src=\"tall.png\">", 900)) << "Bounded";
+        QTest::newRow("10 pictures 400 times as tall as wide, scaled to 1000 pixels wide")
+            << bounded << page_of(repeated("<p><img src=\"thin.png\" width=\"1000\">", 10)) << "Bounded";
         QTest::newRow("a linked style rule over elements nested 2000 deep")
             << bounded
             << page_of("<link rel=\"stylesheet\" type=\"text/css\" href=\"deep.css\">" + nested("<div>", "</div>", 2000))
             << "Bounded";
+        QTest::newRow("a linked style sheet whose margins add up to 5 million pixels")
+            << bounded
+            << page_of("<link rel=\"stylesheet\" type=\"text/css\" href=\"margins.css\" />" + repeated("<p>y</p>", 500))
+            << "Bounded";
 
-        // Pages that Qt would take minutes to lay out, or crash on.
+        // Pages that Qt would take seconds or minutes to lay out, or crash on, or never finish.
         const char* refused = "refused";
         const QString intricate = QStringLiteral("is too intricate to lay out in reasonable time and cannot be shown.");
         QTest::newRow("tables nested 30 deep")
@@ -480,14 +519,40 @@ private slots:
             << refused << page_of(nested("<table><tr><td>", "</td></tr></table>", 5000)) << intricate;
         QTest::newRow("lists nested 20000 deep")
             << refused << page_of(nested("<ul><li>", "</li></ul>", 20000)) << intricate;
-        QTest::newRow("a list of 20000 items")
-            << refused << page_of("<ul>" + repeated("<li>item", 20000) + "</ul>") << intricate;
+        QTest::newRow("a list of 8000 items") << refused << page_of("<ul>" + repeated("<li>y", 8000) + "</ul>")
+                                               << intricate;
+        QTest::newRow("a table of 200 rows under a row of 200 cells, left open")
+            << refused << page_of("<table><tr>" + repeated("<td>y", 200) + repeated("<tr><td>y", 200)) << intricate;
         QTest::newRow("a style rule over elements nested 2000 deep")
             << refused << page_of("<style>x div { color: red }</style>" + nested("<div>", "</div>", 2000))
             << intricate;
         QTest::newRow("100 tables spanning 100000000 columns")
             << refused << page_of(repeated("<table><tr><td colspan=\"100000000\">x</td></tr></table>", 100))
             << intricate;
+        QTest::newRow("a cell padded by 100000000 pixels")
+            << refused << page_of("<table cellpadding=100000000><tr><td>y</td></tr></table>") << intricate;
+        QTest::newRow("paragraphs whose margins add up to 9 million pixels")
+            << refused << page_of(repeated("<p style=\"margin-top: 10000px\">y</p>", 900)) << intricate;
+        QTest::newRow("a word of 500000 letters") << refused << page_of("<p>" + repeated("y", 500000) + "</p>")
+                                                  << intricate;
+        QTest::newRow("60 words of 1000 letters in a narrow column")
+            << refused
+            << page_of("<p style=\"margin-right: 560px\">" + repeated((QByteArray(1000, 'y') + ' ').constData(), 60) +
+                       "</p>")
+            << intricate;
+        QTest::newRow("4 words of 1000 letters alternating Latin and Hebrew")
+            << refused
+            << page_of("<table><tr><td width=\"1\">" + repeated((repeated("a\xd7\x90", 500) + ' ').constData(), 4) +
+                       "</td></tr></table>")
+            << intricate;
+        QTest::newRow("30000 letters within 8 tables")
+            << refused << page_of(nested("<table><tr><td>", "</td></tr></table>", 8).replace("x", repeated("yyyyy ", 5000)))
+            << intricate;
+        QTest::newRow("5000 pictures in one paragraph")
+            << refused << page_of("<p>" + repeated("<img src=\"none.png\" width=\"16\" height=\"16\">", 5000) + "</p>")
+            << intricate;
+        QTest::newRow("a link to a table of 200 rows under a row of 200 cells")
+            << "linked" << page_of("<p><a href=\"linked.hlp\">More</a></p>") << intricate;
     }
     void a_help_file_that_cannot_be_shown_says_so_at_once()
     {
@@ -496,6 +561,7 @@ private slots:
         QFETCH(QString, shown);
         Program program;
         const QString path = program.folder.filePath(QStringLiteral("Orvantis.hlp"));
+        const QDir folder(program.folder.path());
         if (kind != QStringLiteral("good")) QVERIFY(QFile::remove(path));
         if (kind == QStringLiteral("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == QStringLiteral("folder")) QVERIFY(QDir().mkdir(path));
@@ -505,42 +571,84 @@ private slots:
             QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(platform::most_help_bytes + 1));
         }
         if (!page.isEmpty()) {
-            const QDir folder(program.folder.path());
             test_support::write_all(path, page.replace("FOLDER", QFile::encodeName(folder.path())));
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("zero.css"))));
             QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
             test_support::write_all(folder.filePath(QStringLiteral("deep.css")), "x div { color: red }");
+            test_support::write_all(folder.filePath(QStringLiteral("margins.css")), "p { margin-top: 10000px }");
+            test_support::write_all(folder.filePath(QStringLiteral("linked.hlp")),
+                                    "<table><tr>" + repeated("<td>y", 200) + repeated("<tr><td>y", 200));
             // Pictures of a few kilobytes that decode to millions of pixels.
             for (const auto& [name, side] : {std::pair{"huge.png", 4000}, std::pair{"large.png", 1900}}) {
                 QImage picture(side, side, QImage::Format_Mono);
                 picture.fill(0);
                 QVERIFY(picture.save(folder.filePath(QLatin1String(name)), "PNG"));
             }
+            for (const auto& [name, size] : {std::pair{"tall.png", QSize(800, 8000)}, std::pair{"thin.png", QSize(1, 400)}}) {
+                QImage picture(size, QImage::Format_Mono);
+                picture.fill(0);
+                QVERIFY(picture.save(folder.filePath(QLatin1String(name)), "PNG"));
+            }
+            // A picture of noise, which no compression makes smaller than its pixels.
+            QImage noise(800, 800, QImage::Format_RGB888);
+            QRandomGenerator random(29);
+            for (int y = 0; y < noise.height(); ++y)
+                random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width() * 3 / 4);
+            QVERIFY(noise.save(folder.filePath(QStringLiteral("noise.png")), "PNG", 100));
         }
 
         forms::App().HelpFile.clear();
         Splash& splash = forms::form<Splash>();
         splash.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
-        QElapsedTimer clock;
-        clock.start();
+        // Were the viewer to read a device to its end or lay a page out for minutes.
+        const test_support::MemoryCeiling memory(1ULL << 30);
+        double start = test_support::processor_seconds();
+        QWidget* viewer = nullptr;
+        QTextBrowser* browser = nullptr;
         {
-            // Were the viewer to read a device to its end or lay a page out for minutes.
-            const test_support::MemoryCeiling memory(1ULL << 30);
-            const test_support::Deadline deadline(std::chrono::seconds(5), "F1");
+            const test_support::Deadline deadline(std::chrono::seconds(10), "F1");
             QTest::keyClick(&splash, Qt::Key_F1);
             QCoreApplication::processEvents();
+            viewer = platform::help_viewer();
+            QVERIFY(viewer);
+            browser = viewer->findChild<QTextBrowser*>(QStringLiteral("help_page"));
+            finish_page(*browser);
         }
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QWidget* viewer = platform::help_viewer();
-        QVERIFY(viewer);
-        auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("help_page"));
+        double used = test_support::processor_seconds() - start;
+        QVERIFY2(used < 1, qPrintable(QStringLiteral("%1 s of processor time").arg(used)));
+        QString shown_file = path;
+        if (kind == QStringLiteral("linked")) {
+            // Followed as a user follows it.
+            const QPoint link = link_to(*browser, QStringLiteral("linked.hlp"));
+            QVERIFY(!link.isNull());
+            start = test_support::processor_seconds();
+            {
+                const test_support::Deadline deadline(std::chrono::seconds(10), "the link");
+                QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, link);
+                QCoreApplication::processEvents();
+                finish_page(*browser);
+            }
+            used = test_support::processor_seconds() - start;
+            QVERIFY2(used < 1, qPrintable(QStringLiteral("%1 s of processor time").arg(used)));
+            shown_file = folder.filePath(QStringLiteral("linked.hlp"));
+        }
         const QString text = browser->toPlainText();
         QVERIFY2(text.contains(shown), qPrintable(text.left(200)));
         if (kind != QStringLiteral("good") && kind != QStringLiteral("bounded"))
-            QCOMPARE(text.trimmed(), QStringLiteral("The help file %1 %2").arg(path, shown));
-        // At most 8 million pixels for a page's pictures.
-        QVERIFY2(pixels_shown(*browser) <= 8'000'000, qPrintable(QString::number(pixels_shown(*browser))));
+            QCOMPARE(text.trimmed(), QStringLiteral("The help file %1 %2").arg(shown_file, shown));
+        // At most 8 million pixels and 8 MB of files for a page's pictures.
+        qint64 pixels = 0, bytes = 0;
+        for (const auto& [name, size] : pictures_shown(*browser)) {
+            pixels += qint64(size.width()) * size.height();
+            const QFileInfo file(folder.filePath(QUrl(name).path()));
+            if (file.isFile() && QImageReader(file.filePath()).size() == size) bytes += file.size();
+        }
+        QVERIFY2(pixels <= 8'000'000, qPrintable(QString::number(pixels)));
+        QVERIFY2(bytes <= 4 * platform::most_help_bytes, qPrintable(QString::number(bytes)));
+        // Within half the height at which Qt's layout never ends.
+        QVERIFY2(browser->document()->size().height() <= platform::most_page_height,
+                 qPrintable(QString::number(browser->document()->size().height())));
     }
 
     // A file that could not be shown is shown once it can be; one that

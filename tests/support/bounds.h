@@ -6,12 +6,22 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace test_support {
+
+// The processor time the test program has used so far, in seconds: what a
+// call costs, however busy the machine is with other work.
+inline double processor_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 // Ends the test program, saying what, unless destroyed within the time: a
 // call that does not come back cannot fail by itself.
